@@ -2,6 +2,7 @@
 #include "FrmOpening.h"
 
 #include "CommonDataFile.h"
+#include "CompiledPicture.h"
 #include "GameFlow.h"
 #include "KeyCodes.h"
 #include "PictureBox.h"
@@ -12,7 +13,6 @@ namespace {
 const ScreenLayout kWindow{"Quizerra", 1140, 1515, 4080, 3075, 0x0080FFFF};
 // Taller than the window: its foot is cut off by the window's edge.
 const QRect kPicture1{0, 0, 4080, 3135};
-const QString kPicture = QStringLiteral(":/pictures/opening.bmp");
 
 }  // namespace
 
@@ -20,7 +20,7 @@ FrmOpening::FrmOpening(GameFlow& flow, Navigator& navigator)
     : Screen(ScreenId::frmOpening, kWindow, navigator), flow_(flow) {}
 
 void FrmOpening::buildControls() {
-    Picture1 = addPicture("Picture1", kPicture1, kPicture, 0x0080FFFF);
+    Picture1 = addPicture("Picture1", kPicture1, pictures::opening, 0x0080FFFF);
     onClick(Picture1, [this] { flow_.openingLeft(); });
     onWindowClick([this] { flow_.openingLeft(); });
     Picture1->setFocus();

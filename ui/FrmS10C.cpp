@@ -1,6 +1,7 @@
 // The all-clear screen.
 #include "FrmS10C.h"
 
+#include "CompiledPicture.h"
 #include "GameFlow.h"
 #include "KeyCodes.h"
 #include "PictureBox.h"
@@ -10,7 +11,6 @@ namespace {
 
 const ScreenLayout kWindow{"Quizerra -Conglatulations!", 1470, 1800, 6135, 3495, 0x0080FFFF};
 const QRect kPicture1{0, 0, 6135, 3495};
-const QString kPicture = QStringLiteral(":/pictures/allclear.bmp");
 
 QString newRecordCaption() { return QStringLiteral("Quizerra -【ハイスコアの記録を更新しました！】"); }
 
@@ -19,7 +19,7 @@ QString newRecordCaption() { return QStringLiteral("Quizerra -【ハイスコア
 FrmS10C::FrmS10C(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::frmS10C, kWindow, navigator), flow_(flow) {}
 
 void FrmS10C::buildControls() {
-    Picture1 = addPicture("Picture1", kPicture1, kPicture, 0x00C0FFC0);
+    Picture1 = addPicture("Picture1", kPicture1, pictures::allClear, 0x00C0FFC0);
     onClick(Picture1, [this] { flow_.allClearLeft(); });
     onWindowClick([this] { flow_.allClearLeft(); });
     Picture1->setFocus();

@@ -60,7 +60,7 @@ Screen* Navigator::load(ScreenId id) {
 Screen* Navigator::show(ScreenId id) {
     Screen* s = load(id);
     if (!s) return nullptr;
-    s->show();
+    s->appear();
     s->raise();
     s->activateWindow();
     return s;

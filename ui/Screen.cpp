@@ -1,6 +1,7 @@
 // Screens: windows from twips, their controls, keys and the close box.
 #include "Screen.h"
 
+#include "CompiledPicture.h"
 #include "Fonts.h"
 #include "IntervalTimer.h"
 #include "KeyCodes.h"
@@ -10,13 +11,10 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 
-static void initUiPictures() { Q_INIT_RESOURCE(uipictures); }
 
 namespace quizerra {
 
@@ -69,6 +67,26 @@ void Screen::halt() {
     hide();
 }
 
+// Showing a control, even inside a window not yet on the screen, starts the accessibility bridge
+// (a D-Bus connection with a thread of its own). Held back until the window has been asked for,
+// the controls cost the first window nothing: it is mapped as early as a window with nothing in it.
+void Screen::appear() {
+    if (windowHandle()) {
+        show();
+        return;
+    }
+    QWidget* focus = focusWidget();
+    std::vector<QWidget*> held;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden()) {
+            control->hide();
+            held.push_back(control);
+        }
+    show();
+    for (QWidget* control : held) control->show();
+    if (focus) focus->setFocus();
+}
+
 bool Screen::takesMouse() const {
     Platform& p = navigator_.platform();
     return !beingLeft_ && p.clockMs() - shownAt_ >= p.doubleClickInterval();
@@ -105,13 +123,8 @@ IntervalTimer* Screen::addTimer(const char* name, int interval, std::function<vo
     return t;
 }
 
-PictureBox* Screen::addPicture(const char* name, QRect twips, const QString& resource, quint32 backColor) {
-    initUiPictures();
-    // The pictures' names give their format; guessing it would load every image plugin there is,
-    // on the way to the first window.
-    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    auto* picture = new PictureBox(this, reader.read(), toQColor(Colour::fromBgr(backColor)));
+PictureBox* Screen::addPicture(const char* name, QRect twips, const CompiledPicture& compiled, quint32 backColor) {
+    auto* picture = new PictureBox(this, compiled.image(), toQColor(Colour::fromBgr(backColor)));
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     picture->onKey([this](QKeyEvent* event) { dispatchKey(event); });

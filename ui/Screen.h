@@ -13,6 +13,7 @@
 
 namespace quizerra {
 
+struct CompiledPicture;
 class IntervalTimer;
 class Navigator;
 class PictureBox;
@@ -60,6 +61,7 @@ public:
     void runLoad();    // the controls from the layout, then the Load handler
     void runUnload();  // the Unload handler, then the timers stopped and the window hidden
     void halt();       // the timers stopped and the window hidden, without any handler
+    void appear();     // shown; the first time, the window is asked for before its controls
 
     // Whether mouse presses and releases may reach the screen's controls: not while it is being
     // left, nor for the desktop's double-click interval after it was shown, since the second click
@@ -78,7 +80,7 @@ protected:
     IntervalTimer* addTimer(const char* name, int interval, std::function<void()> handler);
     // A picture box showing a compiled-in bitmap from its top-left corner, clipped to the box. It
     // takes the focus; its keys go to keyDown, like the window's.
-    PictureBox* addPicture(const char* name, QRect twips, const QString& resource, quint32 backColor);
+    PictureBox* addPicture(const char* name, QRect twips, const CompiledPicture& picture, quint32 backColor);
     void onClick(PictureBox* picture, std::function<void()> handler);
     // A click on the window itself, outside its controls.
     void onWindowClick(std::function<void()> handler);

@@ -2,6 +2,7 @@
 // it hands on, the name entry and its refusals, whole games from the opening picture to the choice
 // screen, the perfect bonus after stages 2 and 10, and help abandoning a game.
 #include "CommonDataFile.h"
+#include "CompiledPicture.h"
 #include "FrmHelp.h"
 #include "FrmInputName.h"
 #include "FrmQuestion.h"
@@ -343,16 +344,22 @@ private slots:
                      c.stage == 4 ? QStringLiteral("ハイスコアの記録を更新しました") : QString());
             QCOMPARE(int(run->handOff.gameOverNewBest), 0);
         }
-        // The two pictures are compiled in and drawn from the top-left corner, clipped to the box.
+        // The two pictures are compiled in, pixel for pixel the bitmaps of resources/, shown without
+        // a copy of their pixels, and drawn from the top-left corner, clipped to the box.
         const struct {
             ScreenId id;
             QSize size;
-        } pictures[] = {{ScreenId::frmOpening, {272, 204}}, {ScreenId::frmS10C, {412, 240}}};
+            const CompiledPicture& compiled;
+            const char* bitmap;
+        } pictures[] = {{ScreenId::frmOpening, {272, 204}, pictures::opening, "opening.bmp"},
+                        {ScreenId::frmS10C, {412, 240}, pictures::allClear, "allclear.bmp"}};
         for (const auto& p : pictures) {
             build();
             open(p.id);
             auto* box = S(p.id)->findChild<PictureBox*>(QStringLiteral("Picture1"));
             QCOMPARE(box->picture().size(), p.size);
+            QCOMPARE(box->picture(), QImage(QStringLiteral(QUIZERRA_SOURCE_DIR "/resources/") + QLatin1String(p.bitmap)));
+            QCOMPARE(box->picture().constBits(), p.compiled.pixels);
             const QImage drawn = box->grab().toImage();
             for (const QPoint at : {QPoint(0, 0), QPoint(100, 50), QPoint(box->width() - 1, 150)})
                 QCOMPARE(drawn.pixelColor(at), box->picture().pixelColor(at));

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 using namespace quizerra;
 
@@ -115,6 +116,33 @@ private slots:
         QVERIFY(!s->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(s->caption(), QStringLiteral("Probe"));
         QCOMPARE(labelOf(s, QStringLiteral("item(1)"))->geometry(), QRect(8, 40, 100, 25));
+    }
+
+    // A control shown before its window is asked for starts the accessibility bridge ahead of the
+    // window; the controls still appear, with the focus where the layout put it, and a hidden one
+    // stays hidden.
+    void aNewWindowIsAskedForBeforeItsControlsAreShown() {
+        textBox = true;
+        auto* s = static_cast<ProbeScreen*>(nav->load(ScreenId::frmGood));
+        s->items.at(1)->hide();
+        struct OrderWatch : QObject {
+            std::vector<bool> windowAskedFor;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show) {
+                    const QWindow* w = static_cast<QWidget*>(watched)->window()->windowHandle();
+                    windowAskedFor.push_back(w && w->isVisible());
+                }
+                return false;
+            }
+        } watch;
+        for (QWidget* control : {static_cast<QWidget*>(s->items.at(0)), static_cast<QWidget*>(s->plain),
+                                 static_cast<QWidget*>(s->textBox)})
+            control->installEventFilter(&watch);
+        nav->show(ScreenId::frmGood);
+        QCOMPARE(watch.windowAskedFor, std::vector<bool>(3, true));
+        QVERIFY(s->items.at(0)->isVisible() && s->plain->isVisible() && s->textBox->isVisible());
+        QVERIFY(!s->items.at(1)->isVisible());
+        QCOMPARE(s->focusWidget(), s->textBox);
     }
 
     void labelShowsPlainTextWithLineBreaksAtThirteen() {
