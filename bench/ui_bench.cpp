@@ -41,7 +41,7 @@ void BM_ScreenTickerStep(benchmark::State& state) {
     }
     SilentPlatform platform;
     Navigator nav(platform);
-    GameFlow flow(Services{run, QuestionBank::builtIn, rnd, platform, [] { return quint64(1); }, {}}, nav);
+    GameFlow flow(Services{run, QuestionBank::builtIn, rnd, platform, [] { return quint64(1); }, {}, {}}, nav);
     run.game.stage = 1;
     auto* screen = static_cast<FrmQuestion*>(nav.show(ScreenId::frmQuestion));
     auto* timer2 = screen->findChild<IntervalTimer*>(QStringLiteral("Timer2"));
