@@ -1,10 +1,12 @@
-// The running game (GameState), what the question screen shows (QuestionView), and the one object
-// that owns every record of the run (RunState).
+// The running game (GameState), the values one screen hands to the next (HandOff), what the
+// question screen shows (QuestionView), and the one object that owns every record of the run
+// (RunState).
 #pragma once
 
 #include "Colour.h"
+#include "CommonDataFile.h"
+#include "PlayerProfile.h"
 #include "Question.h"
-#include "Records.h"
 #include "TickerText.h"
 
 #include <QString>
@@ -43,6 +45,28 @@ struct GameState {
     QString infoText;
     std::array<QString, kTickerMessageCount> tickerMessages;
     TickerText tickerText;     // grows at every stage start but 3; never cleared
+};
+
+// Values one screen writes before it opens the next; each is held by the screen named beside it.
+struct HandOff {
+    qint32 clearScore = 0;          // frmGood
+    qint32 perfectScore = 0;        // frmAT
+    qint16 perfectStage = 0;        // frmAT
+    qint16 perfectBonus = 0;        // frmAT
+    qint16 perfectScoreReady = 0;   // frmAT: 1 once it hands perfectScore to the next stage
+    qint32 gameOverScore = 0;       // frmGameOver
+    qint16 gameOverNewBest = 0;     // frmGameOver: 1 when the failed game beat personalBest
+    qint32 allClearScore = 0;       // frmS10C
+    qint16 allClearNewBest = 0;     // frmS10C: -1 when stage 10 beat personalBest
+    qint32 finalScore = 0;          // frmChoise: the score that enters the ranking
+    std::array<qint32, kRankingSize> choiceRanking{};  // frmChoise's working list
+    std::array<qint32, kRankingSize> saveRanking{};    // frmSave
+    QString saveName;               // frmSave: the player's name as the name entry left it
+    qint16 loadedFromFile = 0;      // frmInputName: 1 when the load screen was opened, not cancelled
+    QString loadedFileName;         // frmReadData: the file last loaded (no directory)
+    QString loadedFileDirectory;    // frmReadData: where it was loaded from, so that a save goes back there
+    qint16 loadedFilePending = 0;   // frmReadData: 1 until the save screen takes loadedFileName
+    qint16 helpPage = 1;            // frmHelp: the page shown, 1 or 2
 };
 
 // Every record that lives for the whole run, created once at program start.

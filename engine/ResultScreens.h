@@ -2,6 +2,7 @@
 // so that the screens stay thin and a whole run plays without windows.
 #pragma once
 
+#include "CommonDataFile.h"
 #include "GameState.h"
 
 #include <QString>
@@ -9,16 +10,6 @@
 #include <functional>
 
 namespace quizerra {
-
-// What became of a finished game in the common data file.
-enum class Recording {
-    written,
-    notWritten,  // no start directory, or the file could not be written: silent, as the file only feeds a display
-    lockedOut,   // another copy of the game kept the file locked past the wait: this game is lost, the player is told
-};
-
-// Records a finished game in the common data file (name, score).
-using GameRecorder = std::function<Recording(const QString& playerName, qint32 score)>;
 
 // frmGood Load: the stage just cleared gives way to the next one.
 void stageClearLoad(RunState& run);

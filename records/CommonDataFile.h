@@ -2,9 +2,6 @@
 // shared by everybody who plays there. Every step here is silent: the file only feeds a display.
 #pragma once
 
-#include "Records.h"
-#include "ResultScreens.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -16,6 +13,24 @@
 #include <optional>
 
 namespace quizerra {
+
+// The common data file as located at start and last read; kept for the whole run.
+struct CommonData {
+    QString startDirectory;   // the working directory at program start
+    QString commonDataPath;   // full path of quizerra.ini as found at start; empty when none
+    QString commonDataHeader; // the file's header when valid, else empty
+    qint32 recordScore = 0;   // the all-time record as last read; 0 until a read succeeds
+};
+
+// What became of a finished game in the common data file.
+enum class Recording {
+    written,
+    notWritten,  // no start directory, or the file could not be written: silent, as the file only feeds a display
+    lockedOut,   // another copy of the game kept the file locked past the wait: this game is lost, the player is told
+};
+
+// Records a finished game in the common data file (name, score).
+using GameRecorder = std::function<Recording(const QString& playerName, qint32 score)>;
 
 inline const QString kCommonDataFileName = QStringLiteral("quizerra.ini");
 inline const QString kCommonDataHeaderText = QStringLiteral("Quizerra Common Data");

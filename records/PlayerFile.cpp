@@ -154,7 +154,7 @@ SaveResult writePlayerFile(const QString& directory, const QString& boxText, con
     return fail(SaveFailure::writeFailed);
 }
 
-LoadResult readPlayerFile(RunState& run, const QString& directory, const QString& fileName) {
+LoadResult readPlayerFile(PlayerProfile& profile, const QString& directory, const QString& fileName) {
     const auto fail = [](LoadFailure f) { return LoadResult{f, loadFailureMessage(f)}; };
     if (!hasPlayerExtension(fileName)) return fail(LoadFailure::wrongExtension);
     if (directory.isEmpty()) return fail(LoadFailure::directoryMissing);
@@ -165,12 +165,9 @@ LoadResult readPlayerFile(RunState& run, const QString& directory, const QString
         return fail(LoadFailure::unexpected);
     }
     QString name;
-    const LoadFailure f = parsePlayerFile(r.bytes, name, run.profile.ranking);
+    const LoadFailure f = parsePlayerFile(r.bytes, name, profile.ranking);
     if (f != LoadFailure::none) return fail(f);
-    run.profile.playerName = name;
-    run.handOff.loadedFileName = fileName;
-    run.handOff.loadedFileDirectory = directory;
-    run.handOff.loadedFilePending = 1;
+    profile.playerName = name;
     return {};
 }
 

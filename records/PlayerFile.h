@@ -2,7 +2,7 @@
 // no header and no checksum. Failures come back as values, each with the message the screen shows.
 #pragma once
 
-#include "GameState.h"
+#include "PlayerProfile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -72,9 +72,8 @@ SaveResult writePlayerFile(const QString& directory, const QString& boxText, con
                            const std::array<qint32, kRankingSize>& scores);
 
 // The load of fileName (the file list's entry, empty when none) from directory. On success:
-// playerName and all ten slots from the file, loadedFileName = fileName, loadedFileDirectory =
-// directory, loadedFilePending = 1. On failure only the slots read before the failing field have
-// changed.
-LoadResult readPlayerFile(RunState& run, const QString& directory, const QString& fileName);
+// playerName and all ten slots from the file. On failure only the slots read before the failing
+// field have changed.
+LoadResult readPlayerFile(PlayerProfile& profile, const QString& directory, const QString& fileName);
 
 }  // namespace quizerra

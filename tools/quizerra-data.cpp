@@ -34,17 +34,17 @@ void printError(const QString& message) {
 }
 
 int showPlayer(const QFileInfo& info) {
-    RunState run;
-    const LoadResult r = readPlayerFile(run, info.absolutePath(), info.fileName());
+    PlayerProfile profile;
+    const LoadResult r = readPlayerFile(profile, info.absolutePath(), info.fileName());
     if (!r.ok()) {
         printError(r.message);
         return 1;
     }
     QJsonArray ranking;
-    for (const std::optional<double>& s : run.profile.ranking) ranking.append(jsonSlot(s));
+    for (const std::optional<double>& s : profile.ranking) ranking.append(jsonSlot(s));
     printJsonLine({
         {QStringLiteral("kind"), QStringLiteral("player")},
-        {QStringLiteral("name"), run.profile.playerName},
+        {QStringLiteral("name"), profile.playerName},
         {QStringLiteral("ranking"), ranking},
     });
     return 0;

@@ -3,7 +3,7 @@
 
 #include "GameFlow.h"
 #include "KeyCodes.h"
-#include "Ranking.h"
+#include "PlayerRecords.h"
 
 namespace quizerra {
 namespace {

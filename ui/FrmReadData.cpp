@@ -5,7 +5,7 @@
 #include "GameFlow.h"
 #include "KeyCodes.h"
 #include "Platform.h"
-#include "PlayerFile.h"
+#include "PlayerRecords.h"
 
 namespace quizerra {
 namespace {

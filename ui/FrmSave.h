@@ -2,7 +2,7 @@
 // file, and the four ways out (save and end, end, save and retry, retry).
 #pragma once
 
-#include "Records.h"
+#include "PlayerProfile.h"
 #include "Screen.h"
 
 #include <array>

@@ -15,7 +15,7 @@
 #include "FrmSave.h"
 #include "Platform.h"
 #include "PlayerFile.h"
-#include "Ranking.h"
+#include "PlayerRecords.h"
 
 namespace quizerra {
 namespace {

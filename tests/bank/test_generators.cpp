@@ -2,6 +2,7 @@
 // sweep over many seeds that checks every answer against the numbers in the text.
 #include "Generators.h"
 #include "NumberText.h"
+#include "ScriptedRandom.h"
 
 #include <QRegularExpression>
 

@@ -4,6 +4,7 @@
 
 #include "HeadlessGame.h"
 #include "QuizEngine.h"
+#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

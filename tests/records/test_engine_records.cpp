@@ -2,7 +2,7 @@
 // and the next game's question screen shows that record and that best score from its first stage.
 #include "CommonDataFile.h"
 #include "HeadlessGame.h"
-#include "Ranking.h"
+#include "PlayerRecords.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,7 @@
 // The player data file: names and paths, the save and the load with each of their failures.
 #include "FileAccess.h"
 #include "PlayerFile.h"
+#include "PlayerRecords.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "Label.h"
 #include "Navigator.h"
 #include "PictureBox.h"
+#include "ScriptedRandom.h"
 #include "Twips.h"
 #include "TestPlatform.h"
 #include "UiTestSupport.h"

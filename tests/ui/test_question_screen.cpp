@@ -7,6 +7,7 @@
 #include "IntervalTimer.h"
 #include "Label.h"
 #include "Navigator.h"
+#include "ScriptedRandom.h"
 #include "TestPlatform.h"
 #include "Twips.h"
 #include "UiTestSupport.h"

@@ -1,7 +1,17 @@
-// The ranking's three writers besides a load.
-#include "Ranking.h"
+// The profile's four writers in the run.
+#include "PlayerRecords.h"
 
 namespace quizerra {
+
+LoadResult readPlayerFile(RunState& run, const QString& directory, const QString& fileName) {
+    LoadResult result = readPlayerFile(run.profile, directory, fileName);
+    if (result.ok()) {
+        run.handOff.loadedFileName = fileName;
+        run.handOff.loadedFileDirectory = directory;
+        run.handOff.loadedFilePending = 1;
+    }
+    return result;
+}
 
 void enterScore(RunState& run) {
     auto& list = run.handOff.choiceRanking;

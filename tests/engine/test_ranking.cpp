@@ -1,6 +1,6 @@
 // The ranking: a finished game entering the ten best, the hand-off to the save screen and the
 // reset for the next player.
-#include "Ranking.h"
+#include "PlayerRecords.h"
 
 #include <gtest/gtest.h>
 

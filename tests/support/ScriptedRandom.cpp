@@ -1,5 +1,5 @@
 // Scripted random values for deterministic tests.
-#include "Random.h"
+#include "ScriptedRandom.h"
 
 #include <cmath>
 

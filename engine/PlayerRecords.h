@@ -1,10 +1,16 @@
-// The player's ten best scores: a finished game entering them, the hand-off to the save screen,
-// and the fresh profile for the next player.
+// The player's profile in the run: a player file loaded into it, a finished game entering the ten
+// best scores, the hand-off to the save screen, and the fresh profile for the next player.
 #pragma once
 
 #include "GameState.h"
+#include "PlayerFile.h"
 
 namespace quizerra {
+
+// The load of fileName (the file list's entry, empty when none) from directory (readPlayerFile into
+// the profile). On success also loadedFileName = fileName, loadedFileDirectory = directory,
+// loadedFilePending = 1.
+LoadResult readPlayerFile(RunState& run, const QString& directory, const QString& fileName);
 
 // frmChoise Load: choiceRanking = the ranking read as scores, with finalScore entered just below
 // every entry greater than or equal to it (the list is not sorted first, the tenth drops out);
