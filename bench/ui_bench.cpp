@@ -1,7 +1,7 @@
 // The question screen's scrolling line as the player sees it: one Timer2 step (engine step, the
 // view shown, the information label drawn) after few and after many stage starts.
 #include "Fonts.h"
-#include "FrmQuestion.h"
+#include "QuestionScreen.h"
 #include "GameFlow.h"
 #include "HeadlessGame.h"
 #include "IntervalTimer.h"
@@ -43,7 +43,7 @@ void BM_ScreenTickerStep(benchmark::State& state) {
     Navigator nav(platform);
     GameFlow flow(Services{run, QuestionBank::builtIn, rnd, platform, [] { return quint64(1); }, {}, {}}, nav);
     run.game.stage = 1;
-    auto* screen = static_cast<FrmQuestion*>(nav.show(ScreenId::frmQuestion));
+    auto* screen = static_cast<QuestionScreen*>(nav.show(ScreenId::questionScreen));
     auto* timer2 = screen->findChild<IntervalTimer*>(QStringLiteral("Timer2"));
     auto* info = screen->findChild<Label*>(QStringLiteral("lblInfo"));
     // Drawn into an image of its own: an offscreen window is not exposed, so repaint() would

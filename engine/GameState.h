@@ -49,24 +49,24 @@ struct GameState {
 
 // Values one screen writes before it opens the next; each is held by the screen named beside it.
 struct HandOff {
-    qint32 clearScore = 0;          // frmGood
-    qint32 perfectScore = 0;        // frmAT
-    qint16 perfectStage = 0;        // frmAT
-    qint16 perfectBonus = 0;        // frmAT
-    qint16 perfectScoreReady = 0;   // frmAT: 1 once it hands perfectScore to the next stage
-    qint32 gameOverScore = 0;       // frmGameOver
-    qint16 gameOverNewBest = 0;     // frmGameOver: 1 when the failed game beat personalBest
-    qint32 allClearScore = 0;       // frmS10C
-    qint16 allClearNewBest = 0;     // frmS10C: -1 when stage 10 beat personalBest
-    qint32 finalScore = 0;          // frmChoise: the score that enters the ranking
-    std::array<qint32, kRankingSize> choiceRanking{};  // frmChoise's working list
-    std::array<qint32, kRankingSize> saveRanking{};    // frmSave
-    QString saveName;               // frmSave: the player's name as the name entry left it
-    qint16 loadedFromFile = 0;      // frmInputName: 1 when the load screen was opened, not cancelled
-    QString loadedFileName;         // frmReadData: the file last loaded (no directory)
-    QString loadedFileDirectory;    // frmReadData: where it was loaded from, so that a save goes back there
-    qint16 loadedFilePending = 0;   // frmReadData: 1 until the save screen takes loadedFileName
-    qint16 helpPage = 1;            // frmHelp: the page shown, 1 or 2
+    qint32 clearScore = 0;          // the stage-clear screen
+    qint32 perfectScore = 0;        // the perfect screen
+    qint16 perfectStage = 0;        // the perfect screen
+    qint16 perfectBonus = 0;        // the perfect screen
+    qint16 perfectScoreReady = 0;   // the perfect screen: 1 once it hands perfectScore to the next stage
+    qint32 gameOverScore = 0;       // the game-over screen
+    qint16 gameOverNewBest = 0;     // the game-over screen: 1 when the failed game beat personalBest
+    qint32 allClearScore = 0;       // the all-clear screen
+    qint16 allClearNewBest = 0;     // the all-clear screen: -1 when stage 10 beat personalBest
+    qint32 finalScore = 0;          // the choice screen: the score that enters the ranking
+    std::array<qint32, kRankingSize> choiceRanking{};  // the choice screen's working list
+    std::array<qint32, kRankingSize> saveRanking{};    // the save screen
+    QString saveName;               // the save screen: the player's name as the name entry left it
+    qint16 loadedFromFile = 0;      // the name entry: 1 when the load screen was opened, not cancelled
+    QString loadedFileName;         // the load screen: the file last loaded (no directory)
+    QString loadedFileDirectory;    // the load screen: where it was loaded from, so that a save goes back there
+    qint16 loadedFilePending = 0;   // the load screen: 1 until the save screen takes loadedFileName
+    qint16 helpPage = 1;            // the help screen: the page shown, 1 or 2
 };
 
 // Every record that lives for the whole run, created once at program start.
@@ -77,7 +77,8 @@ struct RunState {
     HandOff handOff;
 };
 
-// What frmQuestion shows, one item per control. Every opening of the screen starts from layout().
+// What the question screen shows, one item per control. Every opening of the screen starts from
+// layout().
 struct QuestionView {
     QString caption;
     QString lblInfo;

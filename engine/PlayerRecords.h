@@ -12,17 +12,17 @@ namespace quizerra {
 // loadedFilePending = 1.
 LoadResult readPlayerFile(RunState& run, const QString& directory, const QString& fileName);
 
-// frmChoise Load: choiceRanking = the ranking read as scores, with finalScore entered just below
-// every entry greater than or equal to it (the list is not sorted first, the tenth drops out);
-// then every ranking slot = the matching choiceRanking position, as a number. A score that no
+// The choice screen's Load: choiceRanking = the ranking read as scores, with finalScore entered
+// just below every entry greater than or equal to it (the list is not sorted first, the tenth drops
+// out); then every ranking slot = the matching choiceRanking position, as a number. A score that no
 // entry is below leaves the list as read.
 void enterScore(RunState& run);
 
-// frmChoise left for frmSave: saveRanking = choiceRanking, position by position.
+// Leaving the choice screen for the save screen: saveRanking = choiceRanking, position by position.
 void handOffToSave(RunState& run);
 
-// Both retry choices of frmSave: every slot the number 0, an empty name, stage 1. loadedFromFile
-// and muteTicks keep their values.
+// Both retry choices of the save screen: every slot the number 0, an empty name, stage 1.
+// loadedFromFile and muteTicks keep their values.
 void resetProfile(RunState& run);
 
 }  // namespace quizerra

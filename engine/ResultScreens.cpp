@@ -44,8 +44,8 @@ QString gameOverComment(int stage) {
     return {};
 }
 
-GameOverScreen gameOverLoad(RunState& run, const GameRecorder& recordGame) {
-    GameOverScreen screen{run.handOff.gameOverNewBest == 1, gameOverComment(run.game.stage)};
+GameOverView gameOverLoad(RunState& run, const GameRecorder& recordGame) {
+    GameOverView screen{run.handOff.gameOverNewBest == 1, gameOverComment(run.game.stage)};
     run.handOff.gameOverScore = run.game.score;
     if (recordGame) recordGame(run.profile.playerName, run.handOff.gameOverScore);
     run.handOff.gameOverNewBest = 0;

@@ -1,18 +1,18 @@
 // The screen flow: the transitions in the order of their steps.
 #include "GameFlow.h"
 
-#include "FrmAT.h"
-#include "FrmChoise.h"
-#include "FrmGameOver.h"
-#include "FrmGood.h"
-#include "FrmHelp.h"
-#include "FrmInputName.h"
-#include "FrmOpening.h"
-#include "FrmQuestion.h"
-#include "FrmReadData.h"
-#include "FrmS10C.h"
-#include "FrmS10C2.h"
-#include "FrmSave.h"
+#include "PerfectScreen.h"
+#include "ChoiceScreen.h"
+#include "GameOverScreen.h"
+#include "StageClearScreen.h"
+#include "HelpScreen.h"
+#include "NameEntryScreen.h"
+#include "OpeningScreen.h"
+#include "QuestionScreen.h"
+#include "LoadScreen.h"
+#include "AllClearScreen.h"
+#include "CreditsScreen.h"
+#include "SaveScreen.h"
 #include "Platform.h"
 #include "PlayerFile.h"
 #include "PlayerRecords.h"
@@ -48,99 +48,99 @@ GameFlow::GameFlow(Services services, Navigator& navigator) : services_(std::mov
     const auto screen = [this](ScreenId id, auto make) {
         navigator_.define(id, [this, make](Navigator& n) -> Screen* { return make(*this, n); });
     };
-    screen(ScreenId::frmOpening, [](GameFlow& f, Navigator& n) { return new FrmOpening(f, n); });
-    screen(ScreenId::frmInputName, [](GameFlow& f, Navigator& n) { return new FrmInputName(f, n); });
-    screen(ScreenId::frmReadData, [](GameFlow& f, Navigator& n) { return new FrmReadData(f, n); });
-    screen(ScreenId::frmHelp, [](GameFlow& f, Navigator& n) { return new FrmHelp(f, n); });
-    screen(ScreenId::frmQuestion, [](GameFlow& f, Navigator& n) { return new FrmQuestion(f, n); });
-    screen(ScreenId::frmGood, [](GameFlow& f, Navigator& n) { return new FrmGood(f, n); });
-    screen(ScreenId::frmAT, [](GameFlow& f, Navigator& n) { return new FrmAT(f, n); });
-    screen(ScreenId::frmGameOver, [](GameFlow& f, Navigator& n) { return new FrmGameOver(f, n); });
-    screen(ScreenId::frmS10C, [](GameFlow& f, Navigator& n) { return new FrmS10C(f, n); });
-    screen(ScreenId::frmS10C2, [](GameFlow& f, Navigator& n) { return new FrmS10C2(f, n); });
-    screen(ScreenId::frmChoise, [](GameFlow& f, Navigator& n) { return new FrmChoise(f, n); });
-    screen(ScreenId::frmSave, [](GameFlow& f, Navigator& n) { return new FrmSave(f, n); });
+    screen(ScreenId::openingScreen, [](GameFlow& f, Navigator& n) { return new OpeningScreen(f, n); });
+    screen(ScreenId::nameEntryScreen, [](GameFlow& f, Navigator& n) { return new NameEntryScreen(f, n); });
+    screen(ScreenId::loadScreen, [](GameFlow& f, Navigator& n) { return new LoadScreen(f, n); });
+    screen(ScreenId::helpScreen, [](GameFlow& f, Navigator& n) { return new HelpScreen(f, n); });
+    screen(ScreenId::questionScreen, [](GameFlow& f, Navigator& n) { return new QuestionScreen(f, n); });
+    screen(ScreenId::stageClearScreen, [](GameFlow& f, Navigator& n) { return new StageClearScreen(f, n); });
+    screen(ScreenId::perfectScreen, [](GameFlow& f, Navigator& n) { return new PerfectScreen(f, n); });
+    screen(ScreenId::gameOverScreen, [](GameFlow& f, Navigator& n) { return new GameOverScreen(f, n); });
+    screen(ScreenId::allClearScreen, [](GameFlow& f, Navigator& n) { return new AllClearScreen(f, n); });
+    screen(ScreenId::creditsScreen, [](GameFlow& f, Navigator& n) { return new CreditsScreen(f, n); });
+    screen(ScreenId::choiceScreen, [](GameFlow& f, Navigator& n) { return new ChoiceScreen(f, n); });
+    screen(ScreenId::saveScreen, [](GameFlow& f, Navigator& n) { return new SaveScreen(f, n); });
 }
 
-void GameFlow::start() { navigator_.show(ScreenId::frmOpening); }
+void GameFlow::start() { navigator_.show(ScreenId::openingScreen); }
 
 void GameFlow::openingLeft() {
     services_.run.game.stage = 1;
-    navigator_.unload(ScreenId::frmOpening);
-    navigator_.show(ScreenId::frmInputName);
+    navigator_.unload(ScreenId::openingScreen);
+    navigator_.show(ScreenId::nameEntryScreen);
 }
 
 void GameFlow::nameLoadRequested(bool muteChecked) {
     RunState& run = services_.run;
     run.handOff.loadedFromFile = 1;
     run.game.muteTicks = muteValue(muteChecked);
-    navigator_.show(ScreenId::frmReadData);
-    navigator_.unload(ScreenId::frmInputName);
+    navigator_.show(ScreenId::loadScreen);
+    navigator_.unload(ScreenId::nameEntryScreen);
 }
 
 void GameFlow::nameConfirmed(bool muteChecked) {
     RunState& run = services_.run;
     run.game.muteTicks = muteValue(muteChecked);
-    navigator_.unload(ScreenId::frmInputName);
+    navigator_.unload(ScreenId::nameEntryScreen);
     if (run.handOff.loadedFromFile == 1) {
         run.game.personalBest = run.profile.score(1);
-        navigator_.show(ScreenId::frmQuestion);
+        navigator_.show(ScreenId::questionScreen);
     } else {
         run.game.personalBest = 0;
-        navigator_.show(ScreenId::frmHelp);
+        navigator_.show(ScreenId::helpScreen);
     }
 }
 
-void GameFlow::readDataLoaded() {
-    navigator_.unload(ScreenId::frmReadData);
-    navigator_.show(ScreenId::frmInputName);
+void GameFlow::loadSucceeded() {
+    navigator_.unload(ScreenId::loadScreen);
+    navigator_.show(ScreenId::nameEntryScreen);
 }
 
-void GameFlow::readDataCancelled() {
+void GameFlow::loadCancelled() {
     services_.run.handOff.loadedFromFile = 0;
-    navigator_.unload(ScreenId::frmReadData);
-    navigator_.show(ScreenId::frmInputName);
+    navigator_.unload(ScreenId::loadScreen);
+    navigator_.show(ScreenId::nameEntryScreen);
 }
 
-void GameFlow::readDataFailed() {
+void GameFlow::loadFailed() {
     services_.platform.message(loadFailureMessage(LoadFailure::unexpected));
     navigator_.end();
 }
 
 void GameFlow::helpStart() {
-    navigator_.load(ScreenId::frmQuestion);
-    navigator_.unload(ScreenId::frmHelp);
-    navigator_.show(ScreenId::frmQuestion);
+    navigator_.load(ScreenId::questionScreen);
+    navigator_.unload(ScreenId::helpScreen);
+    navigator_.show(ScreenId::questionScreen);
 }
 
 void GameFlow::questionStageOver(StageOutcome outcome) {
     // The engine has already written the values handed on (finishStage).
     switch (outcome) {
         case StageOutcome::perfect:
-            navigator_.show(ScreenId::frmAT);
-            navigator_.unload(ScreenId::frmQuestion);
+            navigator_.show(ScreenId::perfectScreen);
+            navigator_.unload(ScreenId::questionScreen);
             return;
         case StageOutcome::allClear:
-            navigator_.load(ScreenId::frmS10C);
-            navigator_.unload(ScreenId::frmQuestion);
-            navigator_.show(ScreenId::frmS10C);
+            navigator_.load(ScreenId::allClearScreen);
+            navigator_.unload(ScreenId::questionScreen);
+            navigator_.show(ScreenId::allClearScreen);
             return;
         case StageOutcome::stageClear:
-            navigator_.unload(ScreenId::frmQuestion);
-            navigator_.load(ScreenId::frmGood);
-            navigator_.show(ScreenId::frmGood);
+            navigator_.unload(ScreenId::questionScreen);
+            navigator_.load(ScreenId::stageClearScreen);
+            navigator_.show(ScreenId::stageClearScreen);
             return;
         case StageOutcome::gameOver:
-            navigator_.show(ScreenId::frmGameOver);
-            navigator_.unload(ScreenId::frmQuestion);
+            navigator_.show(ScreenId::gameOverScreen);
+            navigator_.unload(ScreenId::questionScreen);
             return;
     }
 }
 
 void GameFlow::questionHelp() {
     // The engine has set stage 1 and score 0: the game is abandoned and nothing is recorded.
-    navigator_.unload(ScreenId::frmQuestion);
-    navigator_.show(ScreenId::frmHelp);
+    navigator_.unload(ScreenId::questionScreen);
+    navigator_.show(ScreenId::helpScreen);
 }
 
 void GameFlow::questionQuit() {
@@ -148,51 +148,51 @@ void GameFlow::questionQuit() {
     navigator_.end();
 }
 
-void GameFlow::goodLeft() {
-    navigator_.show(ScreenId::frmQuestion);
-    navigator_.unload(ScreenId::frmGood);
+void GameFlow::stageClearLeft() {
+    navigator_.show(ScreenId::questionScreen);
+    navigator_.unload(ScreenId::stageClearScreen);
 }
 
 void GameFlow::perfectLeft() {
     if (perfectLeave(services_.run) == AfterPerfect::nextStage) {
-        navigator_.show(ScreenId::frmQuestion);
-        navigator_.unload(ScreenId::frmAT);
+        navigator_.show(ScreenId::questionScreen);
+        navigator_.unload(ScreenId::perfectScreen);
         return;
     }
-    navigator_.load(ScreenId::frmS10C);
-    navigator_.unload(ScreenId::frmAT);
-    navigator_.show(ScreenId::frmS10C);
+    navigator_.load(ScreenId::allClearScreen);
+    navigator_.unload(ScreenId::perfectScreen);
+    navigator_.show(ScreenId::allClearScreen);
 }
 
 void GameFlow::gameOverLeft() {
     gameOverLeave(services_.run);
-    navigator_.unload(ScreenId::frmGameOver);
-    navigator_.show(ScreenId::frmChoise);
+    navigator_.unload(ScreenId::gameOverScreen);
+    navigator_.show(ScreenId::choiceScreen);
 }
 
 void GameFlow::allClearLeft() {
     allClearLeave(services_.run);
-    navigator_.load(ScreenId::frmS10C2);
-    navigator_.unload(ScreenId::frmS10C);
-    navigator_.show(ScreenId::frmS10C2);
+    navigator_.load(ScreenId::creditsScreen);
+    navigator_.unload(ScreenId::allClearScreen);
+    navigator_.show(ScreenId::creditsScreen);
 }
 
 void GameFlow::creditsLeft() {
-    navigator_.load(ScreenId::frmChoise);
-    navigator_.unload(ScreenId::frmS10C2);
-    navigator_.show(ScreenId::frmChoise);
+    navigator_.load(ScreenId::choiceScreen);
+    navigator_.unload(ScreenId::creditsScreen);
+    navigator_.show(ScreenId::choiceScreen);
 }
 
 void GameFlow::choiceTryAgain() {
     tryAgain(services_.run);
-    navigator_.show(ScreenId::frmQuestion);
-    navigator_.unload(ScreenId::frmChoise);
+    navigator_.show(ScreenId::questionScreen);
+    navigator_.unload(ScreenId::choiceScreen);
 }
 
 void GameFlow::choiceExit() {
     handOffToSave(services_.run);
-    navigator_.unload(ScreenId::frmChoise);
-    navigator_.show(ScreenId::frmSave);
+    navigator_.unload(ScreenId::choiceScreen);
+    navigator_.show(ScreenId::saveScreen);
 }
 
 void GameFlow::saveEnd() {
@@ -202,8 +202,8 @@ void GameFlow::saveEnd() {
 
 void GameFlow::saveRetry() {
     resetProfile(services_.run);
-    navigator_.unload(ScreenId::frmSave);
-    navigator_.show(ScreenId::frmInputName);
+    navigator_.unload(ScreenId::saveScreen);
+    navigator_.show(ScreenId::nameEntryScreen);
 }
 
 }  // namespace quizerra

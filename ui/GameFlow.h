@@ -35,32 +35,32 @@ QString gameNotRecordedMessage();
 // handler, after the screen has done its own part (a message, a file read or written); the method
 // then sets the values handed on and loads, shows and unloads in the order written beside it.
 //
-//  #  from          method                   to                  order of the steps
-//  1  start         start                    frmOpening          load (stage 1, locate the common data), show
-//  2  frmOpening    openingLeft              frmInputName        stage 1; unload; load, show
-//  3  frmInputName  nameLoadRequested        frmReadData         loadedFromFile 1, muteTicks; load, show; unload
-//  4  frmInputName  nameConfirmed            frmQuestion/frmHelp muteTicks; unload; personalBest; load, show
-//  5  frmReadData   readDataLoaded           frmInputName        unload; load, show (the profile is already read)
-//  6  frmReadData   readDataCancelled        frmInputName        loadedFromFile 0; unload; load, show
-//  7  frmReadData   readDataFailed           end                 the message; end
-//  8  frmHelp       helpStart                frmQuestion         load; unload; show
-//  9  frmQuestion   questionHelp             frmHelp             unload; load, show (stage 1 and score 0 already)
-// 10  frmQuestion   questionQuit             end                 the farewell; end
-// 11  frmQuestion   questionStageOver        frmAT               show (loads); unload
-// 12  frmQuestion   questionStageOver        frmS10C             load; unload; show
-// 13  frmQuestion   questionStageOver        frmGood             unload; load; show
-// 14  frmQuestion   questionStageOver        frmGameOver         load, show; unload
-// 15  frmQuestion   (the engine itself)      frmQuestion         stage 4 on the same window
-// 16  frmGood       goodLeft                 frmQuestion         load, show; unload
-// 17  frmAT         perfectLeft              frmQuestion         bonus in; load, show; unload
-// 18  frmAT         perfectLeft (stage 10)   frmS10C             bonus in; load; unload; show
-// 19  frmGameOver   gameOverLeft             frmChoise           stage 1; unload; load, show
-// 20  frmS10C       allClearLeft             frmS10C2            finalScore; load; unload; show
-// 21  frmS10C2      creditsLeft              frmChoise           load; unload; show
-// 22  frmChoise     choiceTryAgain           frmQuestion         score 0, stage 1; load, show; unload
-// 23  frmChoise     choiceExit               frmSave             saveRanking; unload; load, show
-// 24  frmSave       saveEnd                  end                 the message; end
-// 25  frmSave       saveRetry                frmInputName        the profile emptied; unload; load, show
+//  #  from             method                  to                         order of the steps
+//  1  start            start                   OpeningScreen              load (stage 1, locate the common data), show
+//  2  OpeningScreen    openingLeft             NameEntryScreen            stage 1; unload; load, show
+//  3  NameEntryScreen  nameLoadRequested       LoadScreen                 loadedFromFile 1, muteTicks; load, show; unload
+//  4  NameEntryScreen  nameConfirmed           QuestionScreen/HelpScreen  muteTicks; unload; personalBest; load, show
+//  5  LoadScreen       loadSucceeded           NameEntryScreen            unload; load, show (the profile is already read)
+//  6  LoadScreen       loadCancelled           NameEntryScreen            loadedFromFile 0; unload; load, show
+//  7  LoadScreen       loadFailed              end                        the message; end
+//  8  HelpScreen       helpStart               QuestionScreen             load; unload; show
+//  9  QuestionScreen   questionHelp            HelpScreen                 unload; load, show (stage 1 and score 0 already)
+// 10  QuestionScreen   questionQuit            end                        the farewell; end
+// 11  QuestionScreen   questionStageOver       PerfectScreen              show (loads); unload
+// 12  QuestionScreen   questionStageOver       AllClearScreen             load; unload; show
+// 13  QuestionScreen   questionStageOver       StageClearScreen           unload; load; show
+// 14  QuestionScreen   questionStageOver       GameOverScreen             load, show; unload
+// 15  QuestionScreen   (the engine itself)     QuestionScreen             stage 4 on the same window
+// 16  StageClearScreen stageClearLeft          QuestionScreen             load, show; unload
+// 17  PerfectScreen    perfectLeft             QuestionScreen             bonus in; load, show; unload
+// 18  PerfectScreen    perfectLeft (stage 10)  AllClearScreen             bonus in; load; unload; show
+// 19  GameOverScreen   gameOverLeft            ChoiceScreen               stage 1; unload; load, show
+// 20  AllClearScreen   allClearLeft            CreditsScreen              finalScore; load; unload; show
+// 21  CreditsScreen    creditsLeft             ChoiceScreen               load; unload; show
+// 22  ChoiceScreen     choiceTryAgain          QuestionScreen             score 0, stage 1; load, show; unload
+// 23  ChoiceScreen     choiceExit              SaveScreen                 saveRanking; unload; load, show
+// 24  SaveScreen       saveEnd                 end                        the message; end
+// 25  SaveScreen       saveRetry               NameEntryScreen            the profile emptied; unload; load, show
 class GameFlow {
 public:
     // Defines every screen with the Navigator.
@@ -78,20 +78,20 @@ public:
     void nameLoadRequested(bool muteChecked);
     void nameConfirmed(bool muteChecked);
 
-    // The load screen. readDataLoaded: a file was read into the profile (readPlayerFile succeeded).
-    // readDataFailed: an unexpected failure; shows its message and ends the program.
-    void readDataLoaded();
-    void readDataCancelled();
-    void readDataFailed();
+    // The load screen. loadSucceeded: a file was read into the profile (readPlayerFile succeeded).
+    // loadFailed: an unexpected failure; shows its message and ends the program.
+    void loadSucceeded();
+    void loadCancelled();
+    void loadFailed();
 
     void helpStart();
 
-    // The ways out of frmQuestion.
+    // The ways out of the question screen.
     void questionStageOver(StageOutcome outcome);
     void questionHelp();
     void questionQuit();
 
-    void goodLeft();
+    void stageClearLeft();
     void perfectLeft();
     void gameOverLeft();
     void allClearLeft();

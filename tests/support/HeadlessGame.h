@@ -45,7 +45,7 @@ public:
     bool leftForHelp = false;
     std::optional<StageOutcome> outcome;
     // What the result screens showed.
-    std::optional<GameOverScreen> gameOverScreen;
+    std::optional<GameOverView> gameOverScreen;
     std::optional<bool> allClearNewRecordCaption;
     qint16 lastPerfectBonus = 0;
 

@@ -3,9 +3,9 @@
 // screen, the perfect bonus after stages 2 and 10, and help abandoning a game.
 #include "CommonDataFile.h"
 #include "CompiledPicture.h"
-#include "FrmHelp.h"
-#include "FrmInputName.h"
-#include "FrmQuestion.h"
+#include "HelpScreen.h"
+#include "NameEntryScreen.h"
+#include "QuestionScreen.h"
 #include "GameFlow.h"
 #include "Label.h"
 #include "Navigator.h"
@@ -34,9 +34,9 @@ using namespace quizerra;
 namespace {
 
 const ScreenId kAllScreens[] = {
-    ScreenId::frmOpening, ScreenId::frmInputName, ScreenId::frmReadData, ScreenId::frmHelp,
-    ScreenId::frmQuestion, ScreenId::frmGood, ScreenId::frmAT, ScreenId::frmGameOver,
-    ScreenId::frmS10C, ScreenId::frmS10C2, ScreenId::frmChoise, ScreenId::frmSave,
+    ScreenId::openingScreen, ScreenId::nameEntryScreen, ScreenId::loadScreen, ScreenId::helpScreen,
+    ScreenId::questionScreen, ScreenId::stageClearScreen, ScreenId::perfectScreen, ScreenId::gameOverScreen,
+    ScreenId::allClearScreen, ScreenId::creditsScreen, ScreenId::choiceScreen, ScreenId::saveScreen,
 };
 
 QString askName() { return QStringLiteral("プレーヤー名を入力してください"); }
@@ -99,14 +99,14 @@ class FlowTest : public QObject {
             QString names;
             for (ScreenId id : loaded) names += screenName(id) + QLatin1Char(' ');
             qWarning("loaded: %s", qPrintable(names));
-            return ScreenId::frmSave;  // never compared equal in the checks below by accident
+            return ScreenId::saveScreen;  // never compared equal in the checks below by accident
         }
         return loaded.front();
     }
     bool showing(ScreenId id) const { return nav->isLoaded(id) && S(id)->isVisible() && current() == id; }
     Label* L(ScreenId id, const char* name) const { return labelOf(S(id), QString::fromLatin1(name)); }
-    QLineEdit* text1() const { return S(ScreenId::frmInputName)->findChild<QLineEdit*>(QStringLiteral("Text1")); }
-    QCheckBox* check1() const { return S(ScreenId::frmInputName)->findChild<QCheckBox*>(QStringLiteral("Check1")); }
+    QLineEdit* text1() const { return S(ScreenId::nameEntryScreen)->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QCheckBox* check1() const { return S(ScreenId::nameEntryScreen)->findChild<QCheckBox*>(QStringLiteral("Check1")); }
 
     // A key as the player presses it: to the control with the focus, else to the window.
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
@@ -135,10 +135,10 @@ class FlowTest : public QObject {
     // Two presses of "next" delivered in one batch, as a double-click or a busy machine delivers
     // them: the second arrives after the first has been handled.
     void twoNextsInOneBatch(bool byMouse) {
-        Label* next = L(ScreenId::frmQuestion, "lblClick");
+        Label* next = L(ScreenId::questionScreen, "lblClick");
         for (int i = 0; i < 2; ++i) {
             if (!byMouse) {
-                QCoreApplication::postEvent(S(ScreenId::frmQuestion), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+                QCoreApplication::postEvent(S(ScreenId::questionScreen), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
                 continue;
             }
             const QPointF at = next->rect().center();
@@ -151,14 +151,14 @@ class FlowTest : public QObject {
     }
 
     const GameState& game() const { return run->game; }
-    FrmQuestion* question() const { return nav->find<FrmQuestion>(ScreenId::frmQuestion); }
+    QuestionScreen* question() const { return nav->find<QuestionScreen>(ScreenId::questionScreen); }
     void answer(bool right) {
         const int slot = right ? game().correctSlot : (game().correctSlot + 1) % 4;
-        click(ScreenId::frmQuestion, qPrintable(QStringLiteral("lblAns(%1)").arg(slot)));
+        click(ScreenId::questionScreen, qPrintable(QStringLiteral("lblAns(%1)").arg(slot)));
     }
     // A stage other than 3 with the first `right` answers right.
     void playStage(int right) {
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
         const int stage = game().stage;
         for (int q = 0; q < 8; ++q) {
             QCOMPARE(int(game().stage), stage);
@@ -181,14 +181,14 @@ class FlowTest : public QObject {
     // From the opening picture through a new player's name and the help pages to stage 1.
     void registerNewPlayer(const QString& name) {
         start();
-        QVERIFY(showing(ScreenId::frmOpening));
+        QVERIFY(showing(ScreenId::openingScreen));
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmInputName));
+        QVERIFY(showing(ScreenId::nameEntryScreen));
         text1()->insert(name);
         key(Qt::Key_F2);
-        QVERIFY(showing(ScreenId::frmHelp));
+        QVERIFY(showing(ScreenId::helpScreen));
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
     }
 
 private slots:
@@ -221,78 +221,78 @@ private slots:
             std::function<void(FlowTest&)> after;  // the values handed on
         };
         const Case cases[] = {
-            {ScreenId::frmOpening, [](RunState& r) { r.game.stage = 7; },
-             {{"picture", clickOn(ScreenId::frmOpening, "Picture1")}, {"Enter", press(Qt::Key_Return)}},
+            {ScreenId::openingScreen, [](RunState& r) { r.game.stage = 7; },
+             {{"picture", clickOn(ScreenId::openingScreen, "Picture1")}, {"Enter", press(Qt::Key_Return)}},
              {{"Space", press(Qt::Key_Space)}, {"Esc", press(Qt::Key_Escape)}, {"S", press(Qt::Key_S)}},
-             ScreenId::frmInputName, [](FlowTest& t) { QCOMPARE(int(t.game().stage), 1); }},
-            {ScreenId::frmHelp, [](RunState& r) { r.game.stage = 1; },
-             {{"start", clickOn(ScreenId::frmHelp, "Label3")}, {"Enter", press(Qt::Key_Return)}, {"S", press(Qt::Key_S)}},
-             {{"Esc", press(Qt::Key_Escape)}, {"A", press(Qt::Key_A)}, {"title", clickOn(ScreenId::frmHelp, "Label1")}},
-             ScreenId::frmQuestion, [](FlowTest& t) { QCOMPARE(int(t.game().questionNo), 1); }},
-            {ScreenId::frmGood, [](RunState& r) { r.game.stage = 5; r.handOff.clearScore = 1500; },
-             {{"title", clickOn(ScreenId::frmGood, "lblTitle(0)")}, {"prompt", clickOn(ScreenId::frmGood, "lblTitle(1)")},
-              {"window", clickAt(ScreenId::frmGood, {5, 5})}, {"Enter", press(Qt::Key_Return)}},
+             ScreenId::nameEntryScreen, [](FlowTest& t) { QCOMPARE(int(t.game().stage), 1); }},
+            {ScreenId::helpScreen, [](RunState& r) { r.game.stage = 1; },
+             {{"start", clickOn(ScreenId::helpScreen, "Label3")}, {"Enter", press(Qt::Key_Return)}, {"S", press(Qt::Key_S)}},
+             {{"Esc", press(Qt::Key_Escape)}, {"A", press(Qt::Key_A)}, {"title", clickOn(ScreenId::helpScreen, "Label1")}},
+             ScreenId::questionScreen, [](FlowTest& t) { QCOMPARE(int(t.game().questionNo), 1); }},
+            {ScreenId::stageClearScreen, [](RunState& r) { r.game.stage = 5; r.handOff.clearScore = 1500; },
+             {{"title", clickOn(ScreenId::stageClearScreen, "lblTitle(0)")}, {"prompt", clickOn(ScreenId::stageClearScreen, "lblTitle(1)")},
+              {"window", clickAt(ScreenId::stageClearScreen, {5, 5})}, {"Enter", press(Qt::Key_Return)}},
              {{"Space", press(Qt::Key_Space)}, {"numpad separator", press(Qt::Key_Comma, Qt::KeypadModifier)}},
-             ScreenId::frmQuestion,
+             ScreenId::questionScreen,
              [](FlowTest& t) {
                  QCOMPARE(int(t.game().stage), 6);
                  QCOMPARE(t.game().score, 1500);
              }},
-            {ScreenId::frmAT, [](RunState& r) { r.game.stage = 4; r.handOff.perfectStage = 4; r.handOff.perfectScore = 9000; },
-             {{"lbl(0)", clickOn(ScreenId::frmAT, "lbl(0)")}, {"lbl(1)", clickOn(ScreenId::frmAT, "lbl(1)")},
-              {"lbl(2)", clickOn(ScreenId::frmAT, "lbl(2)")}, {"lbl(3)", clickOn(ScreenId::frmAT, "lbl(3)")},
-              {"lbl(4)", clickOn(ScreenId::frmAT, "lbl(4)")}, {"lblHouse", clickOn(ScreenId::frmAT, "lblHouse")},
-              {"window", clickAt(ScreenId::frmAT, {5, 5})}, {"Enter", press(Qt::Key_Return)}},
+            {ScreenId::perfectScreen, [](RunState& r) { r.game.stage = 4; r.handOff.perfectStage = 4; r.handOff.perfectScore = 9000; },
+             {{"lbl(0)", clickOn(ScreenId::perfectScreen, "lbl(0)")}, {"lbl(1)", clickOn(ScreenId::perfectScreen, "lbl(1)")},
+              {"lbl(2)", clickOn(ScreenId::perfectScreen, "lbl(2)")}, {"lbl(3)", clickOn(ScreenId::perfectScreen, "lbl(3)")},
+              {"lbl(4)", clickOn(ScreenId::perfectScreen, "lbl(4)")}, {"lblHouse", clickOn(ScreenId::perfectScreen, "lblHouse")},
+              {"window", clickAt(ScreenId::perfectScreen, {5, 5})}, {"Enter", press(Qt::Key_Return)}},
              {{"Space", press(Qt::Key_Space)}, {"A", press(Qt::Key_A)}},
-             ScreenId::frmQuestion,
+             ScreenId::questionScreen,
              [](FlowTest& t) {
                  QCOMPARE(int(t.game().stage), 5);
                  QCOMPARE(t.game().score, 17000);
                  QCOMPARE(t.run->handOff.perfectScore, 17000);
                  QCOMPARE(int(t.run->handOff.perfectScoreReady), 0);  // taken by the stage start
-                 QCOMPARE(t.L(ScreenId::frmQuestion, "lblScore")->caption(), QStringLiteral("17000"));
+                 QCOMPARE(t.L(ScreenId::questionScreen, "lblScore")->caption(), QStringLiteral("17000"));
              }},
-            {ScreenId::frmGameOver, [](RunState& r) { r.game.stage = 5; r.game.score = 3000; r.handOff.finalScore = 3000; },
-             {{"title", clickOn(ScreenId::frmGameOver, "lbltitle(0)")}, {"prompt", clickOn(ScreenId::frmGameOver, "lbltitle(1)")},
-              {"high-score line", clickOn(ScreenId::frmGameOver, "lbltitle(2)")},
-              {"comment", clickOn(ScreenId::frmGameOver, "lbltitle(3)")}, {"window", clickAt(ScreenId::frmGameOver, {3, 3})},
+            {ScreenId::gameOverScreen, [](RunState& r) { r.game.stage = 5; r.game.score = 3000; r.handOff.finalScore = 3000; },
+             {{"title", clickOn(ScreenId::gameOverScreen, "lbltitle(0)")}, {"prompt", clickOn(ScreenId::gameOverScreen, "lbltitle(1)")},
+              {"high-score line", clickOn(ScreenId::gameOverScreen, "lbltitle(2)")},
+              {"comment", clickOn(ScreenId::gameOverScreen, "lbltitle(3)")}, {"window", clickAt(ScreenId::gameOverScreen, {3, 3})},
               {"Enter", press(Qt::Key_Return)}},
              {{"Space", press(Qt::Key_Space)}, {"E", press(Qt::Key_E)}},
-             ScreenId::frmChoise,
+             ScreenId::choiceScreen,
              [](FlowTest& t) {
                  QCOMPARE(int(t.game().stage), 1);
                  QCOMPARE(t.run->profile.score(1), 3000);
              }},
-            {ScreenId::frmS10C, [](RunState& r) { r.game.stage = 10; r.handOff.allClearScore = 50000; },
-             {{"picture", clickOn(ScreenId::frmS10C, "Picture1")}, {"Enter", press(Qt::Key_Return)},
+            {ScreenId::allClearScreen, [](RunState& r) { r.game.stage = 10; r.handOff.allClearScore = 50000; },
+             {{"picture", clickOn(ScreenId::allClearScreen, "Picture1")}, {"Enter", press(Qt::Key_Return)},
               {"numpad separator", press(Qt::Key_Comma, Qt::KeypadModifier)}},
              {{"Space", press(Qt::Key_Space)}, {"Esc", press(Qt::Key_Escape)}, {"comma", press(Qt::Key_Comma)}},
-             ScreenId::frmS10C2, [](FlowTest& t) { QCOMPARE(t.run->handOff.finalScore, 50000); }},
-            {ScreenId::frmS10C2, [](RunState& r) { r.game.stage = 10; r.handOff.finalScore = 42000; },
-             {{"Label(0)", clickOn(ScreenId::frmS10C2, "Label(0)")}, {"Label(1)", clickOn(ScreenId::frmS10C2, "Label(1)")},
-              {"Label(2)", clickOn(ScreenId::frmS10C2, "Label(2)")}, {"Label(3)", clickOn(ScreenId::frmS10C2, "Label(3)")},
-              {"Label(4)", clickOn(ScreenId::frmS10C2, "Label(4)")}, {"Label(5)", clickOn(ScreenId::frmS10C2, "Label(5)")},
-              {"Label(6)", clickOn(ScreenId::frmS10C2, "Label(6)")}, {"Label(7)", clickOn(ScreenId::frmS10C2, "Label(7)")},
-              {"window", clickAt(ScreenId::frmS10C2, {3, 3})}, {"Enter", press(Qt::Key_Return)}},
+             ScreenId::creditsScreen, [](FlowTest& t) { QCOMPARE(t.run->handOff.finalScore, 50000); }},
+            {ScreenId::creditsScreen, [](RunState& r) { r.game.stage = 10; r.handOff.finalScore = 42000; },
+             {{"Label(0)", clickOn(ScreenId::creditsScreen, "Label(0)")}, {"Label(1)", clickOn(ScreenId::creditsScreen, "Label(1)")},
+              {"Label(2)", clickOn(ScreenId::creditsScreen, "Label(2)")}, {"Label(3)", clickOn(ScreenId::creditsScreen, "Label(3)")},
+              {"Label(4)", clickOn(ScreenId::creditsScreen, "Label(4)")}, {"Label(5)", clickOn(ScreenId::creditsScreen, "Label(5)")},
+              {"Label(6)", clickOn(ScreenId::creditsScreen, "Label(6)")}, {"Label(7)", clickOn(ScreenId::creditsScreen, "Label(7)")},
+              {"window", clickAt(ScreenId::creditsScreen, {3, 3})}, {"Enter", press(Qt::Key_Return)}},
              {{"numpad separator", press(Qt::Key_Comma, Qt::KeypadModifier)}, {"Space", press(Qt::Key_Space)}},
-             ScreenId::frmChoise,
+             ScreenId::choiceScreen,
              [](FlowTest& t) {
                  // stage is not reset on the way from stage 10 to the choice screen.
                  QCOMPARE(int(t.game().stage), 10);
                  QCOMPARE(t.run->profile.score(1), 42000);
              }},
-            {ScreenId::frmChoise, [](RunState& r) { r.game.stage = 6; r.game.score = 800; r.handOff.finalScore = 800; },
-             {{"Try Again", clickOn(ScreenId::frmChoise, "Label1")}, {"A", press(Qt::Key_A)}},
-             {{"the prompt", clickOn(ScreenId::frmChoise, "Label3")}, {"S", press(Qt::Key_S)}, {"Esc", press(Qt::Key_Escape)}},
-             ScreenId::frmQuestion,
+            {ScreenId::choiceScreen, [](RunState& r) { r.game.stage = 6; r.game.score = 800; r.handOff.finalScore = 800; },
+             {{"Try Again", clickOn(ScreenId::choiceScreen, "Label1")}, {"A", press(Qt::Key_A)}},
+             {{"the prompt", clickOn(ScreenId::choiceScreen, "Label3")}, {"S", press(Qt::Key_S)}, {"Esc", press(Qt::Key_Escape)}},
+             ScreenId::questionScreen,
              [](FlowTest& t) {
                  QCOMPARE(int(t.game().stage), 1);
                  QCOMPARE(t.game().score, 0);
                  QCOMPARE(t.run->profile.score(1), 800);
              }},
-            {ScreenId::frmChoise, [](RunState& r) { r.game.stage = 6; r.handOff.finalScore = 800; },
-             {{"exit", clickOn(ScreenId::frmChoise, "Label2")}, {"E", press(Qt::Key_E)}, {"Enter", press(Qt::Key_Return)}},
-             {}, ScreenId::frmSave,
+            {ScreenId::choiceScreen, [](RunState& r) { r.game.stage = 6; r.handOff.finalScore = 800; },
+             {{"exit", clickOn(ScreenId::choiceScreen, "Label2")}, {"E", press(Qt::Key_E)}, {"Enter", press(Qt::Key_Return)}},
+             {}, ScreenId::saveScreen,
              [](FlowTest& t) {
                  QCOMPARE(t.run->handOff.saveRanking[0], 800);
                  QCOMPARE(t.run->handOff.saveRanking[1], 0);
@@ -322,9 +322,9 @@ private slots:
             build();
             run->game.stage = static_cast<qint16>(stage);
             run->handOff.perfectStage = static_cast<qint16>(stage);
-            open(ScreenId::frmAT);
-            QCOMPARE(L(ScreenId::frmAT, "lblHouse")->caption(), QString::number(stage * 2000));
-            QCOMPARE(S(ScreenId::frmAT)->caption(), QStringLiteral("Quizerra - Condratulations!"));
+            open(ScreenId::perfectScreen);
+            QCOMPARE(L(ScreenId::perfectScreen, "lblHouse")->caption(), QString::number(stage * 2000));
+            QCOMPARE(S(ScreenId::perfectScreen)->caption(), QStringLiteral("Quizerra - Condratulations!"));
         }
         // The game-over comment follows the stage; the high-score line only after a new best, once.
         const struct {
@@ -337,11 +337,11 @@ private slots:
             build();
             run->game.stage = static_cast<qint16>(c.stage);
             run->handOff.gameOverNewBest = c.stage == 4 ? 1 : 0;
-            open(ScreenId::frmGameOver);
-            const QString comment = L(ScreenId::frmGameOver, "lbltitle(3)")->caption();
+            open(ScreenId::gameOverScreen);
+            const QString comment = L(ScreenId::gameOverScreen, "lbltitle(3)")->caption();
             QCOMPARE(comment, gameOverComment(c.stage));
             QCOMPARE(comment.split(QChar(13)).first(), QString::fromUtf8(c.firstLine));
-            QCOMPARE(L(ScreenId::frmGameOver, "lbltitle(2)")->caption(),
+            QCOMPARE(L(ScreenId::gameOverScreen, "lbltitle(2)")->caption(),
                      c.stage == 4 ? QStringLiteral("ハイスコアの記録を更新しました") : QString());
             QCOMPARE(int(run->handOff.gameOverNewBest), 0);
         }
@@ -352,8 +352,8 @@ private slots:
             QSize size;
             const CompiledPicture& compiled;
             const char* bitmap;
-        } pictures[] = {{ScreenId::frmOpening, {272, 204}, pictures::opening, "opening.bmp"},
-                        {ScreenId::frmS10C, {412, 240}, pictures::allClear, "allclear.bmp"}};
+        } pictures[] = {{ScreenId::openingScreen, {272, 204}, pictures::opening, "opening.bmp"},
+                        {ScreenId::allClearScreen, {412, 240}, pictures::allClear, "allclear.bmp"}};
         for (const auto& p : pictures) {
             build();
             open(p.id);
@@ -366,8 +366,8 @@ private slots:
                 QCOMPARE(drawn.pixelColor(at), box->picture().pixelColor(at));
         }
         // The choice screen's exit label reads on two lines.
-        open(ScreenId::frmChoise);
-        QCOMPARE(L(ScreenId::frmChoise, "Label2")->caption(), QStringLiteral("Exit(E) or \r Change Player"));
+        open(ScreenId::choiceScreen);
+        QCOMPARE(L(ScreenId::choiceScreen, "Label2")->caption(), QStringLiteral("Exit(E) or \r Change Player"));
     }
 
     void everyCaptionAroundTheGameIsDrawnWhole() {
@@ -376,10 +376,10 @@ private slots:
         const struct {
             ScreenId id;
             int stage;
-        } screens[] = {{ScreenId::frmInputName, 1}, {ScreenId::frmReadData, 1}, {ScreenId::frmHelp, 1},
-                       {ScreenId::frmGood, 1}, {ScreenId::frmAT, 10}, {ScreenId::frmGameOver, 1},
-                       {ScreenId::frmGameOver, 9}, {ScreenId::frmGameOver, 10}, {ScreenId::frmS10C2, 10},
-                       {ScreenId::frmChoise, 1}, {ScreenId::frmSave, 1}};
+        } screens[] = {{ScreenId::nameEntryScreen, 1}, {ScreenId::loadScreen, 1}, {ScreenId::helpScreen, 1},
+                       {ScreenId::stageClearScreen, 1}, {ScreenId::perfectScreen, 10}, {ScreenId::gameOverScreen, 1},
+                       {ScreenId::gameOverScreen, 9}, {ScreenId::gameOverScreen, 10}, {ScreenId::creditsScreen, 10},
+                       {ScreenId::choiceScreen, 1}, {ScreenId::saveScreen, 1}};
         for (const auto& c : screens) {
             build();
             run->game.stage = static_cast<qint16>(c.stage);
@@ -389,7 +389,7 @@ private slots:
             run->handOff.saveRanking.fill(std::numeric_limits<qint32>::min());
             open(c.id);
             std::vector<QString> captions{QString()};
-            if (c.id == ScreenId::frmHelp) captions = {FrmHelp::pageText(1), FrmHelp::pageText(2)};
+            if (c.id == ScreenId::helpScreen) captions = {HelpScreen::pageText(1), HelpScreen::pageText(2)};
             for (const QString& page : captions) {
                 if (!page.isEmpty()) L(c.id, "Label2")->setCaption(page);
                 for (Label* l : S(c.id)->findChildren<Label*>()) {
@@ -399,7 +399,7 @@ private slots:
             }
         }
         build();
-        open(ScreenId::frmInputName);
+        open(ScreenId::nameEntryScreen);
         QVERIFY(check1()->sizeHint().width() <= check1()->width());
     }
 
@@ -420,8 +420,8 @@ private slots:
         for (const int stage : {1, 4, 6, 8, 9, 10}) {
             build();
             run->game.stage = static_cast<qint16>(stage);
-            open(ScreenId::frmGameOver);
-            Label* comment = L(ScreenId::frmGameOver, "lbltitle(3)");
+            open(ScreenId::gameOverScreen);
+            Label* comment = L(ScreenId::gameOverScreen, "lbltitle(3)");
             const int drawn = linesWithoutLoneTails(comment, QStringLiteral("stage %1").arg(stage));
             QCOMPARE(int(inkRuns(comment, Qt::black, 1, Qt::Vertical).size()), drawn);
             if (stage == 1) QCOMPARE(drawn, 3);
@@ -429,11 +429,11 @@ private slots:
 
         // The help pages keep clear of both sides of their window, without lone tails either.
         build();
-        open(ScreenId::frmHelp);
-        Label* page = L(ScreenId::frmHelp, "Label2");
-        const int windowWidth = S(ScreenId::frmHelp)->width();
+        open(ScreenId::helpScreen);
+        Label* page = L(ScreenId::helpScreen, "Label2");
+        const int windowWidth = S(ScreenId::helpScreen)->width();
         for (const int p : {1, 2}) {
-            page->setCaption(FrmHelp::pageText(p));
+            page->setCaption(HelpScreen::pageText(p));
             linesWithoutLoneTails(page, QStringLiteral("page %1").arg(p));
             const auto ink = inkRuns(page, toQColor(page->backColor()));
             const int left = page->x() + ink.front().first, right = page->x() + ink.back().second;
@@ -442,8 +442,8 @@ private slots:
         }
 
         // "Try Again(A)" keeps its descenders off the foot of its bar, and its sides whole.
-        open(ScreenId::frmChoise);
-        Label* again = L(ScreenId::frmChoise, "Label1");
+        open(ScreenId::choiceScreen);
+        Label* again = L(ScreenId::choiceScreen, "Label1");
         const auto rows = inkRuns(again, toQColor(again->backColor()), 2, Qt::Vertical);
         const auto columns = inkRuns(again, toQColor(again->backColor()));
         QVERIFY2(rows.front().first >= 2 && rows.back().second <= again->height() - 3,
@@ -461,10 +461,10 @@ private slots:
             bool byMouse;
             ScreenId to;
         } cases[] = {
-            {"stage 9 cleared, Enter twice", 9, 7, false, ScreenId::frmGood},
-            {"stage 9 cleared, two clicks", 9, 7, true, ScreenId::frmGood},
-            {"game over with a new best, Enter twice", 1, 1, false, ScreenId::frmGameOver},
-            {"game over with a new best, two clicks", 1, 1, true, ScreenId::frmGameOver},
+            {"stage 9 cleared, Enter twice", 9, 7, false, ScreenId::stageClearScreen},
+            {"stage 9 cleared, two clicks", 9, 7, true, ScreenId::stageClearScreen},
+            {"game over with a new best, Enter twice", 1, 1, false, ScreenId::gameOverScreen},
+            {"game over with a new best, two clicks", 1, 1, true, ScreenId::gameOverScreen},
         };
         for (const auto& c : cases) {
             build();
@@ -472,18 +472,18 @@ private slots:
             run->game.stage = static_cast<qint16>(c.stage);
             run->handOff.clearScore = 1000;
             run->profile.playerName = QStringLiteral("二度押し");
-            open(ScreenId::frmQuestion);
+            open(ScreenId::questionScreen);
             for (int q = 0; q < 8; ++q) {
                 answer(q < c.right);
                 if (q < 7) key(Qt::Key_Return);
             }
             twoNextsInOneBatch(c.byMouse);
             QVERIFY2(showing(c.to), c.what);
-            QCOMPARE(int(game().stage), c.to == ScreenId::frmGood ? c.stage + 1 : c.stage);
+            QCOMPARE(int(game().stage), c.to == ScreenId::stageClearScreen ? c.stage + 1 : c.stage);
             QCOMPARE(run->handOff.allClearScore, 0);
             QCOMPARE(int(run->handOff.gameOverNewBest), 0);
             const CommonDataContent ini = commonDataIn(dir->path());
-            QCOMPARE(ini.history[0].name, c.to == ScreenId::frmGameOver ? QStringLiteral("二度押し") : QString());
+            QCOMPARE(ini.history[0].name, c.to == ScreenId::gameOverScreen ? QStringLiteral("二度押し") : QString());
             QCOMPARE(ini.history[1].name, QString());
         }
     }
@@ -495,16 +495,16 @@ private slots:
             build();
             platform->doubleClickMs = 400;
             run->game.stage = 5;
-            open(ScreenId::frmGameOver);
+            open(ScreenId::gameOverScreen);
             platform->clock += 1000;
-            doubleClick(ScreenId::frmGameOver, "lbltitle(3)", ScreenId::frmChoise, choice);
-            QVERIFY2(showing(ScreenId::frmChoise), choice);
+            doubleClick(ScreenId::gameOverScreen, "lbltitle(3)", ScreenId::choiceScreen, choice);
+            QVERIFY2(showing(ScreenId::choiceScreen), choice);
             platform->clock += 399;
-            click(ScreenId::frmChoise, choice);
-            QVERIFY2(showing(ScreenId::frmChoise), choice);
+            click(ScreenId::choiceScreen, choice);
+            QVERIFY2(showing(ScreenId::choiceScreen), choice);
             platform->clock += 1;
-            click(ScreenId::frmChoise, choice);
-            QVERIFY2(showing(QByteArray(choice) == "Label1" ? ScreenId::frmQuestion : ScreenId::frmSave), choice);
+            click(ScreenId::choiceScreen, choice);
+            QVERIFY2(showing(QByteArray(choice) == "Label1" ? ScreenId::questionScreen : ScreenId::saveScreen), choice);
         }
         // The stage-clear screen: the next stage's first question is not answered by the second
         // click; keys act at once.
@@ -512,10 +512,10 @@ private slots:
         platform->doubleClickMs = 400;
         run->game.stage = 1;
         run->handOff.clearScore = 900;
-        open(ScreenId::frmGood);
+        open(ScreenId::stageClearScreen);
         platform->clock += 1000;
-        clickWindow(ScreenId::frmGood, {5, 5});
-        QVERIFY(showing(ScreenId::frmQuestion));
+        clickWindow(ScreenId::stageClearScreen, {5, 5});
+        QVERIFY(showing(ScreenId::questionScreen));
         answer(true);
         QVERIFY(!game().waitingForNext);
         key(Qt::Key_2);
@@ -524,25 +524,25 @@ private slots:
         // A double-click inside one label is one click: "次ページ" turns one page and no more.
         build();
         run->game.stage = 1;
-        open(ScreenId::frmHelp);
-        doubleClick(ScreenId::frmHelp, "Label4", ScreenId::frmHelp, "Label4");
-        QCOMPARE(L(ScreenId::frmHelp, "Label2")->caption(), FrmHelp::pageText(2));
+        open(ScreenId::helpScreen);
+        doubleClick(ScreenId::helpScreen, "Label4", ScreenId::helpScreen, "Label4");
+        QCOMPARE(L(ScreenId::helpScreen, "Label2")->caption(), HelpScreen::pageText(2));
         QVERIFY(platform->boxes.empty());
     }
 
     void theNameEntryTakesTheNameAndTheCheckBoxAndRefusesWhatCannotBeKept() {
         start();
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmInputName));
+        QVERIFY(showing(ScreenId::nameEntryScreen));
         QVERIFY(!check1()->isChecked());
-        QCOMPARE(S(ScreenId::frmInputName)->focusWidget(), text1());
+        QCOMPARE(S(ScreenId::nameEntryScreen)->focusWidget(), text1());
 
         // F2 or the confirm label with an empty box asks for a name and stays.
         key(Qt::Key_F2);
-        click(ScreenId::frmInputName, "Label2");
+        click(ScreenId::nameEntryScreen, "Label2");
         QCOMPARE(platform->boxes.size(), size_t(2));
         QCOMPARE(platform->boxes[1].prompt, askName());
-        QVERIFY(showing(ScreenId::frmInputName));
+        QVERIFY(showing(ScreenId::nameEntryScreen));
 
         // Every edit is the player's name at once.
         QTest::keyClicks(text1(), "Ab");
@@ -572,17 +572,17 @@ private slots:
         platform->boxes.clear();
         key(Qt::Key_Return);
         key(Qt::Key_F2);
-        click(ScreenId::frmInputName, "Label2");
+        click(ScreenId::nameEntryScreen, "Label2");
         QCOMPARE(platform->boxes.size(), size_t(3));
         QCOMPARE(platform->boxes[0].prompt, nameRefusal(QStringLiteral("José")));
-        QVERIFY(showing(ScreenId::frmInputName));
+        QVERIFY(showing(ScreenId::nameEntryScreen));
         QCOMPARE(text1()->text(), QStringLiteral("José"));
 
         // The check box goes into muteTicks at the confirmation; the unload hands the name on.
         text1()->setText(QStringLiteral("   "));
         QTest::mouseClick(check1(), Qt::LeftButton);
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmHelp));
+        QVERIFY(showing(ScreenId::helpScreen));
         QCOMPARE(int(game().muteTicks), -1);
         QCOMPARE(run->handOff.saveName, QStringLiteral("   "));
         QCOMPARE(game().personalBest, 0);
@@ -598,12 +598,12 @@ private slots:
         // F1 takes the check box over and opens the load screen; its cancel comes back with the
         // name as it was, and the confirmation then leads to the help pages.
         key(Qt::Key_F1);
-        QVERIFY(showing(ScreenId::frmReadData));
+        QVERIFY(showing(ScreenId::loadScreen));
         QCOMPARE(int(run->handOff.loadedFromFile), 1);
         QCOMPARE(int(game().muteTicks), -1);
         QCOMPARE(run->handOff.saveName, QStringLiteral("花子"));
-        click(ScreenId::frmReadData, "Label2(0)");
-        QVERIFY(showing(ScreenId::frmInputName));
+        click(ScreenId::loadScreen, "Label2(0)");
+        QVERIFY(showing(ScreenId::nameEntryScreen));
         QCOMPARE(int(run->handOff.loadedFromFile), 0);
         QCOMPARE(text1()->text(), QStringLiteral("花子"));
         QVERIFY(check1()->isChecked());
@@ -613,43 +613,43 @@ private slots:
         // loaded best score.
         text1()->clear();
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmReadData));
-        click(ScreenId::frmReadData, "Label2(0)");
-        click(ScreenId::frmInputName, "Label3");
-        QVERIFY(showing(ScreenId::frmReadData));
+        QVERIFY(showing(ScreenId::loadScreen));
+        click(ScreenId::loadScreen, "Label2(0)");
+        click(ScreenId::nameEntryScreen, "Label3");
+        QVERIFY(showing(ScreenId::loadScreen));
         nav->run([&] {
             run->profile.playerName = QStringLiteral("読込");  // as a successful read leaves it
-            flow->readDataLoaded();
+            flow->loadSucceeded();
         });
-        QVERIFY(showing(ScreenId::frmInputName));
+        QVERIFY(showing(ScreenId::nameEntryScreen));
         QCOMPARE(text1()->text(), QStringLiteral("読込"));
         key(Qt::Key_F2);
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
         QCOMPARE(game().personalBest, 7000);
         QVERIFY(platform->boxes.empty());
     }
 
     void helpPagesTurnWithinTwoAndStartTheGameFromEither() {
         run->game.stage = 1;
-        open(ScreenId::frmHelp);
-        Label* page = L(ScreenId::frmHelp, "Label2");
-        QCOMPARE(page->caption(), FrmHelp::pageText(1));
+        open(ScreenId::helpScreen);
+        Label* page = L(ScreenId::helpScreen, "Label2");
+        QCOMPARE(page->caption(), HelpScreen::pageText(1));
         QCOMPARE(page->caption().split(QChar(13)).size(), 4);
-        QVERIFY(FrmHelp::pageText(1).startsWith(QStringLiteral("　Quizerraの使い方を説明します\r　Quizerraは、")));
-        QVERIFY(FrmHelp::pageText(2).endsWith(QStringLiteral("\rそれでは思う存分「Quizerra」の世界を楽しんでください")));
+        QVERIFY(HelpScreen::pageText(1).startsWith(QStringLiteral("　Quizerraの使い方を説明します\r　Quizerraは、")));
+        QVERIFY(HelpScreen::pageText(2).endsWith(QStringLiteral("\rそれでは思う存分「Quizerra」の世界を楽しんでください")));
 
         key(Qt::Key_Left);
-        click(ScreenId::frmHelp, "Label5");
-        QCOMPARE(page->caption(), FrmHelp::pageText(1));
+        click(ScreenId::helpScreen, "Label5");
+        QCOMPARE(page->caption(), HelpScreen::pageText(1));
         key(Qt::Key_Right);
-        QCOMPARE(page->caption(), FrmHelp::pageText(2));
+        QCOMPARE(page->caption(), HelpScreen::pageText(2));
         QCOMPARE(int(run->handOff.helpPage), 2);
-        click(ScreenId::frmHelp, "Label4");
+        click(ScreenId::helpScreen, "Label4");
         key(Qt::Key_Right);
-        QCOMPARE(page->caption(), FrmHelp::pageText(2));
-        click(ScreenId::frmHelp, "Label5");
-        QCOMPARE(page->caption(), FrmHelp::pageText(1));
-        click(ScreenId::frmHelp, "Label4");
+        QCOMPARE(page->caption(), HelpScreen::pageText(2));
+        click(ScreenId::helpScreen, "Label5");
+        QCOMPARE(page->caption(), HelpScreen::pageText(1));
+        click(ScreenId::helpScreen, "Label4");
         std::vector<QString> prompts;
         for (const auto& b : platform->boxes) prompts.push_back(b.prompt);
         const QString none = QStringLiteral("これ以上戻れません"), last = QStringLiteral("これ以上のページはありません");
@@ -657,11 +657,11 @@ private slots:
 
         // Both pages fit their label whole.
         for (int p : {1, 2}) {
-            page->setCaption(FrmHelp::pageText(p));
+            page->setCaption(HelpScreen::pageText(p));
             QVERIFY2(page->heightForWidth(page->width()) <= page->height(), qPrintable(QString::number(p)));
         }
         key(Qt::Key_Return);  // from page 2
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
     }
 
     void aWholeRunFromTheOpeningToTryAgain() {
@@ -670,7 +670,7 @@ private slots:
 
         // Stage 1 cleared with 5 of 8: the stage-clear screen already names stage 2.
         playStage(5);
-        QVERIFY(showing(ScreenId::frmGood));
+        QVERIFY(showing(ScreenId::stageClearScreen));
         QCOMPARE(int(game().stage), 2);
         const qint32 afterStage1 = run->handOff.clearScore;
         QVERIFY(afterStage1 > 0);
@@ -679,26 +679,26 @@ private slots:
         // Stage 2 with 8 of 8: the perfect bonus of 4000 joins the score of the bonus stage.
         QCOMPARE(game().score, afterStage1);
         playStage(8);
-        QVERIFY(showing(ScreenId::frmAT));
-        QCOMPARE(L(ScreenId::frmAT, "lblHouse")->caption(), QStringLiteral("4000"));
+        QVERIFY(showing(ScreenId::perfectScreen));
+        QCOMPARE(L(ScreenId::perfectScreen, "lblHouse")->caption(), QStringLiteral("4000"));
         const qint32 afterStage2 = run->handOff.perfectScore;
-        clickWindow(ScreenId::frmAT, {5, 5});
-        QVERIFY(showing(ScreenId::frmQuestion));
+        clickWindow(ScreenId::perfectScreen, {5, 5});
+        QVERIFY(showing(ScreenId::questionScreen));
         QCOMPARE(int(game().stage), 3);
         QCOMPARE(game().score, afterStage2 + 4000);
-        QCOMPARE(L(ScreenId::frmQuestion, "lblScore")->caption(), QString::number(afterStage2 + 4000));
+        QCOMPARE(L(ScreenId::questionScreen, "lblScore")->caption(), QString::number(afterStage2 + 4000));
 
         // The bonus stage runs on into stage 4 on the same window, without the stage-clear screen.
-        FrmQuestion* window = question();
+        QuestionScreen* window = question();
         playBonusStage(2);
         QCOMPARE(question(), window);
 
         // Stage 4 failed: game over with its comment and the game recorded.
         playStage(1);
-        QVERIFY(showing(ScreenId::frmGameOver));
+        QVERIFY(showing(ScreenId::gameOverScreen));
         const qint32 firstGame = run->handOff.gameOverScore;
-        QCOMPARE(L(ScreenId::frmGameOver, "lbltitle(3)")->caption(), gameOverComment(4));
-        QCOMPARE(L(ScreenId::frmGameOver, "lbltitle(2)")->caption(), QStringLiteral("ハイスコアの記録を更新しました"));
+        QCOMPARE(L(ScreenId::gameOverScreen, "lbltitle(3)")->caption(), gameOverComment(4));
+        QCOMPARE(L(ScreenId::gameOverScreen, "lbltitle(2)")->caption(), QStringLiteral("ハイスコアの記録を更新しました"));
         CommonDataContent ini = commonDataIn(dir->path());
         QCOMPARE(ini.header, QStringLiteral("Quizerra Common Data"));
         QCOMPARE(ini.history[0].name, QStringLiteral("テスト太郎"));
@@ -708,11 +708,11 @@ private slots:
 
         // The choice screen enters the score into the ranking; try again keeps it.
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmChoise));
+        QVERIFY(showing(ScreenId::choiceScreen));
         QCOMPARE(run->profile.score(1), firstGame);
         QCOMPARE(run->profile.score(2), 0);
         key(Qt::Key_A);
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
         QCOMPARE(int(game().stage), 1);
         QCOMPARE(game().score, 0);
         QCOMPARE(run->profile.score(1), firstGame);
@@ -721,9 +721,9 @@ private slots:
 
         // A second game lost in stage 1 without a new best.
         playStage(0);
-        QVERIFY(showing(ScreenId::frmGameOver));
-        QCOMPARE(L(ScreenId::frmGameOver, "lbltitle(2)")->caption(), QString());
-        QCOMPARE(L(ScreenId::frmGameOver, "lbltitle(3)")->caption(), gameOverComment(1));
+        QVERIFY(showing(ScreenId::gameOverScreen));
+        QCOMPARE(L(ScreenId::gameOverScreen, "lbltitle(2)")->caption(), QString());
+        QCOMPARE(L(ScreenId::gameOverScreen, "lbltitle(3)")->caption(), gameOverComment(1));
         ini = commonDataIn(dir->path());
         QCOMPARE(ini.history[0].score, QStringLiteral("0"));
         QCOMPARE(ini.history[1].score, QString::number(firstGame));
@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(run->profile.score(1), firstGame);
         QCOMPARE(run->profile.score(2), 0);
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmSave));
+        QVERIFY(showing(ScreenId::saveScreen));
         QCOMPARE(run->handOff.saveRanking[0], firstGame);
         QCOMPARE(run->handOff.saveName, QStringLiteral("テスト太郎"));
         QVERIFY(platform->boxes.empty());
@@ -742,7 +742,7 @@ private slots:
     // that this game could not be recorded, shows its screen all the same, and the file keeps
     // every game it held.
     void aGameEndKeptFromTheFileByAnotherCopySaysSo() {
-        for (ScreenId end : {ScreenId::frmGameOver, ScreenId::frmS10C}) {
+        for (ScreenId end : {ScreenId::gameOverScreen, ScreenId::allClearScreen}) {
             build(std::chrono::milliseconds(100));
             CommonData other;
             locateCommonData(other, dir->path());
@@ -765,7 +765,7 @@ private slots:
         build(std::chrono::milliseconds(100));
         run->profile.playerName = QStringLiteral("kept");
         run->game.stage = 5;
-        open(ScreenId::frmGameOver);
+        open(ScreenId::gameOverScreen);
         QVERIFY(platform->boxes.empty());
         QCOMPARE(commonDataIn(dir->path()).history[0].name, QStringLiteral("kept"));
     }
@@ -781,37 +781,37 @@ private slots:
         for (const auto& g : games) {
             // Straight into stage 10, as the screen between stages would open it.
             nav->run([&] {
-                nav->unload(ScreenId::frmQuestion);
+                nav->unload(ScreenId::questionScreen);
                 run->game.stage = 10;
                 run->handOff.clearScore = 90000;
                 run->game.personalBest = g.personalBest;
                 run->profile.playerName = QStringLiteral("十段");
-                nav->show(ScreenId::frmQuestion);
+                nav->show(ScreenId::questionScreen);
             });
             playStage(8);
-            QVERIFY(showing(ScreenId::frmAT));
+            QVERIFY(showing(ScreenId::perfectScreen));
             const qint32 held = game().score;
-            QCOMPARE(L(ScreenId::frmAT, "lblHouse")->caption(), QStringLiteral("20000"));
+            QCOMPARE(L(ScreenId::perfectScreen, "lblHouse")->caption(), QStringLiteral("20000"));
             key(Qt::Key_Return);
-            QVERIFY(showing(ScreenId::frmS10C));
-            QCOMPARE(S(ScreenId::frmS10C)->caption(), g.newRecordCaption ? QStringLiteral("Quizerra -【ハイスコアの記録を更新しました！】")
+            QVERIFY(showing(ScreenId::allClearScreen));
+            QCOMPARE(S(ScreenId::allClearScreen)->caption(), g.newRecordCaption ? QStringLiteral("Quizerra -【ハイスコアの記録を更新しました！】")
                                                                          : QStringLiteral("Quizerra -Conglatulations!"));
             QCOMPARE(int(run->handOff.allClearNewBest), 0);
             // The common data file records the score the ranking receives, the last bonus included.
             const CommonDataContent ini = commonDataIn(dir->path());
             QCOMPARE(ini.history[0].name, QStringLiteral("十段"));
             QCOMPARE(ini.history[0].score, QString::number(held + 20000));
-            QVERIFY(!S(ScreenId::frmS10C)->findChild<PictureBox*>(QStringLiteral("Picture1"))->picture().isNull());
+            QVERIFY(!S(ScreenId::allClearScreen)->findChild<PictureBox*>(QStringLiteral("Picture1"))->picture().isNull());
             key(Qt::Key_Comma, Qt::KeypadModifier);
-            QVERIFY(showing(ScreenId::frmS10C2));
-            QCOMPARE(L(ScreenId::frmS10C2, "Label(2)")->caption(), QStringLiteral("Quizerra Version 1.3"));
+            QVERIFY(showing(ScreenId::creditsScreen));
+            QCOMPARE(L(ScreenId::creditsScreen, "Label(2)")->caption(), QStringLiteral("Quizerra Version 1.3"));
             key(Qt::Key_Return);
-            QVERIFY(showing(ScreenId::frmChoise));
+            QVERIFY(showing(ScreenId::choiceScreen));
             QCOMPARE(run->handOff.finalScore, held + 20000);
             QCOMPARE(run->profile.score(1), std::max(held + 20000, previousFinal));
             previousFinal = held + 20000;
             key(Qt::Key_A);
-            QVERIFY(showing(ScreenId::frmQuestion));
+            QVERIFY(showing(ScreenId::questionScreen));
         }
     }
 
@@ -820,22 +820,22 @@ private slots:
         run->game.stage = 10;
         run->handOff.clearScore = 5000;
         run->game.personalBest = 1;
-        open(ScreenId::frmQuestion);
+        open(ScreenId::questionScreen);
         playStage(7);  // 7 clears every borderline of stage 10
-        QVERIFY(showing(ScreenId::frmS10C));
+        QVERIFY(showing(ScreenId::allClearScreen));
         const qint32 score = game().score;
         QCOMPARE(run->handOff.allClearScore, score);
-        QCOMPARE(S(ScreenId::frmS10C)->caption(), QStringLiteral("Quizerra -【ハイスコアの記録を更新しました！】"));
+        QCOMPARE(S(ScreenId::allClearScreen)->caption(), QStringLiteral("Quizerra -【ハイスコアの記録を更新しました！】"));
         QCOMPARE(commonDataIn(dir->path()).history[0].score, QString::number(score));
-        click(ScreenId::frmS10C, "Picture1");
-        click(ScreenId::frmS10C2, "Label(3)");
-        QVERIFY(showing(ScreenId::frmChoise));
+        click(ScreenId::allClearScreen, "Picture1");
+        click(ScreenId::creditsScreen, "Label(3)");
+        QVERIFY(showing(ScreenId::choiceScreen));
         QCOMPARE(run->profile.score(1), score);
     }
 
     void helpOnTheQuestionScreenAbandonsTheGame() {
         run->game.stage = 1;
-        open(ScreenId::frmHelp);
+        open(ScreenId::helpScreen);
         key(Qt::Key_Right);
         key(Qt::Key_S);
         playStage(5);
@@ -844,9 +844,9 @@ private slots:
         answer(true);
         run->profile.ranking[0] = 123;
 
-        click(ScreenId::frmQuestion, "lblHelp");
-        QVERIFY(showing(ScreenId::frmHelp));
-        QCOMPARE(L(ScreenId::frmHelp, "Label2")->caption(), FrmHelp::pageText(1));  // page 1 again
+        click(ScreenId::questionScreen, "lblHelp");
+        QVERIFY(showing(ScreenId::helpScreen));
+        QCOMPARE(L(ScreenId::helpScreen, "Label2")->caption(), HelpScreen::pageText(1));  // page 1 again
         QCOMPARE(int(run->handOff.helpPage), 1);
         QCOMPARE(int(game().stage), 1);
         QCOMPARE(game().score, 0);
@@ -855,9 +855,9 @@ private slots:
         QVERIFY(platform->boxes.empty());
 
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
         QCOMPARE(int(game().stage), 1);
-        QCOMPARE(L(ScreenId::frmQuestion, "lblScore")->caption(), QStringLiteral("0"));
+        QCOMPARE(L(ScreenId::questionScreen, "lblScore")->caption(), QStringLiteral("0"));
     }
 
     void theSaveScreensEndsAndRetries() {
@@ -866,22 +866,22 @@ private slots:
         run->profile.ranking.fill(500.0);
         run->handOff.loadedFromFile = 1;
         run->game.stage = 10;
-        open(ScreenId::frmSave);
+        open(ScreenId::saveScreen);
         nav->run([&] { flow->saveRetry(); });
-        QVERIFY(showing(ScreenId::frmInputName));
+        QVERIFY(showing(ScreenId::nameEntryScreen));
         QCOMPARE(text1()->text(), QString());
         for (int p = 1; p <= kRankingSize; ++p) QCOMPARE(run->profile.score(p), 0);
         QVERIFY(run->profile.ranking[9].has_value());
         QCOMPARE(int(game().stage), 1);
         text1()->insert(QStringLiteral("次の人"));
         key(Qt::Key_Return);
-        QVERIFY(showing(ScreenId::frmQuestion));
+        QVERIFY(showing(ScreenId::questionScreen));
         QCOMPARE(game().personalBest, 0);
 
         // The end shows its farewell, then the program ends with nothing more run.
         nav->run([&] {
-            nav->unload(ScreenId::frmQuestion);
-            nav->show(ScreenId::frmSave);
+            nav->unload(ScreenId::questionScreen);
+            nav->show(ScreenId::saveScreen);
         });
         nav->run([&] { flow->saveEnd(); });
         QCOMPARE(platform->boxes.size(), size_t(1));

@@ -20,8 +20,9 @@ namespace quizerra {
 
 QString screenName(ScreenId id) {
     static const char* const names[] = {
-        "frmOpening", "frmInputName", "frmReadData", "frmHelp", "frmQuestion", "frmGood",
-        "frmAT", "frmGameOver", "frmS10C", "frmS10C2", "frmChoise", "frmSave",
+        "openingScreen", "nameEntryScreen", "loadScreen", "helpScreen",
+        "questionScreen", "stageClearScreen", "perfectScreen", "gameOverScreen",
+        "allClearScreen", "creditsScreen", "choiceScreen", "saveScreen",
     };
     return QString::fromLatin1(names[static_cast<int>(id)]);
 }

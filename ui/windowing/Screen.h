@@ -19,8 +19,8 @@ class Navigator;
 class PictureBox;
 
 enum class ScreenId {
-    frmOpening, frmInputName, frmReadData, frmHelp, frmQuestion, frmGood,
-    frmAT, frmGameOver, frmS10C, frmS10C2, frmChoise, frmSave,
+    openingScreen, nameEntryScreen, loadScreen, helpScreen, questionScreen, stageClearScreen,
+    perfectScreen, gameOverScreen, allClearScreen, creditsScreen, choiceScreen, saveScreen,
 };
 QString screenName(ScreenId id);
 

@@ -2,7 +2,7 @@
 // Enter, every failure with the slots it leaves, saving under each kind of name, a save that fails
 // and keeps the screen, and the change of drive with and without a medium.
 #include "FileLists.h"
-#include "FrmSave.h"
+#include "SaveScreen.h"
 #include "GameFlow.h"
 #include "Label.h"
 #include "PlayerFile.h"
@@ -98,7 +98,7 @@ class FileScreensTest : public QObject {
     DriveList* drive1(ScreenId id) { return control<DriveList>(id, "Drive1"); }
     DirList* dir1(ScreenId id) { return control<DirList>(id, "Dir1"); }
     FileList* file1(ScreenId id) { return control<FileList>(id, "File1"); }
-    QLineEdit* text1() { return control<QLineEdit>(ScreenId::frmSave, "Text1"); }
+    QLineEdit* text1() { return control<QLineEdit>(ScreenId::saveScreen, "Text1"); }
     Label* label(ScreenId id, const char* name) { return control<Label>(id, name); }
     void click(ScreenId id, const char* name) { QTest::mouseClick(label(id, name), Qt::LeftButton); }
     QString at(const QString& name) const { return home + QLatin1Char('/') + name; }
@@ -134,14 +134,14 @@ class FileScreensTest : public QObject {
     // The load screen as the name entry opens it.
     void openLoad() {
         run.handOff.loadedFromFile = 1;
-        nav->run([&] { nav->show(ScreenId::frmReadData); });
-        QVERIFY(screen(ScreenId::frmReadData));
+        nav->run([&] { nav->show(ScreenId::loadScreen); });
+        QVERIFY(screen(ScreenId::loadScreen));
     }
     void openSave(const QString& name, const Scores& scores) {
         run.handOff.saveName = name;
         run.handOff.saveRanking = scores;
-        nav->run([&] { nav->show(ScreenId::frmSave); });
-        QVERIFY(screen(ScreenId::frmSave));
+        nav->run([&] { nav->show(ScreenId::saveScreen); });
+        QVERIFY(screen(ScreenId::saveScreen));
     }
     void writePlayer(const QString& fileName, const QString& name, const Scores& scores) {
         QVERIFY(writePlayerFile(home, fileName, name, scores).ok());
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(QDir(home).mkdir(QStringLiteral("Sub")));
         QVERIFY(QDir(home).mkdir(QStringLiteral(".hidden")));
         openLoad();
-        const ScreenId id = ScreenId::frmReadData;
+        const ScreenId id = ScreenId::loadScreen;
         QCOMPARE(drive1(id)->drive().root, QStringLiteral("/"));
         QCOMPARE(dir1(id)->path(), home);
         QCOMPARE(file1(id)->path(), home);
@@ -229,13 +229,13 @@ private slots:
             writePlayer(QStringLiteral("other.QZR"), QStringLiteral("other"), Scores{});
             openLoad();
             CaptionLog log;
-            screen(ScreenId::frmReadData)->installEventFilter(&log);
-            FileList* files = file1(ScreenId::frmReadData);
+            screen(ScreenId::loadScreen)->installEventFilter(&log);
+            FileList* files = file1(ScreenId::loadScreen);
             if (way == doubleClickIt) {
                 doubleClick(files, QStringLiteral("taro.qzr"));
             } else {
                 choose(files, QStringLiteral("taro.qzr"));
-                if (way == ok) click(ScreenId::frmReadData, "Label1");
+                if (way == ok) click(ScreenId::loadScreen, "Label1");
                 else QTest::keyClick(files, Qt::Key_Return);
             }
             QVERIFY2(platform.boxes.empty(), qPrintable(platform.boxes.empty() ? QString() : platform.boxes[0].prompt));
@@ -244,8 +244,8 @@ private slots:
             QCOMPARE(run.handOff.loadedFileName, QStringLiteral("taro.qzr"));
             QCOMPARE(run.handOff.loadedFilePending, qint16(1));
             QCOMPARE(run.handOff.loadedFromFile, qint16(1));
-            QVERIFY(!screen(ScreenId::frmReadData));
-            QVERIFY(screen(ScreenId::frmInputName));
+            QVERIFY(!screen(ScreenId::loadScreen));
+            QVERIFY(screen(ScreenId::nameEntryScreen));
             QCOMPARE(log.captions, (std::vector<QString>{QStringLiteral("Quizerra -読み込み中・・・"), QStringLiteral("Quizerra")}));
         }
     }
@@ -253,11 +253,11 @@ private slots:
     void lettersAndOkWithNothingChosenLoadNothing() {
         writePlayer(QStringLiteral("taro.QZR"), QStringLiteral("taro"), Scores{});
         openLoad();
-        for (Qt::Key k : {Qt::Key_O, Qt::Key_C}) QTest::keyClick(file1(ScreenId::frmReadData), k);
+        for (Qt::Key k : {Qt::Key_O, Qt::Key_C}) QTest::keyClick(file1(ScreenId::loadScreen), k);
         QVERIFY(platform.boxes.empty());
-        click(ScreenId::frmReadData, "Label1");
+        click(ScreenId::loadScreen, "Label1");
         QCOMPARE(prompts(), std::vector<QString>{twoLineMessage()});
-        QVERIFY(screen(ScreenId::frmReadData));
+        QVERIFY(screen(ScreenId::loadScreen));
         QCOMPARE(run.handOff.loadedFilePending, qint16(0));
     }
 
@@ -286,15 +286,15 @@ private slots:
             run.handOff.loadedFileName = QStringLiteral("earlier.QZR");
             writeFile(at(QString::fromLatin1(c.file)), c.bytes);
             openLoad();
-            choose(file1(ScreenId::frmReadData), QString::fromLatin1(c.file));
-            click(ScreenId::frmReadData, "Label1");
+            choose(file1(ScreenId::loadScreen), QString::fromLatin1(c.file));
+            click(ScreenId::loadScreen, "Label1");
             QCOMPARE(prompts(), std::vector<QString>{c.message});
             for (int k = 0; k < kRankingSize; ++k) QCOMPARE(run.profile.score(k + 1), c.expected[k]);
             QCOMPARE(run.profile.playerName, QStringLiteral("before"));
             QCOMPARE(run.handOff.loadedFileName, QStringLiteral("earlier.QZR"));
             QCOMPARE(run.handOff.loadedFilePending, qint16(0));
-            QVERIFY2(screen(ScreenId::frmReadData), c.what);
-            QCOMPARE(screen(ScreenId::frmReadData)->caption(), QStringLiteral("Quizerra"));
+            QVERIFY2(screen(ScreenId::loadScreen), c.what);
+            QCOMPARE(screen(ScreenId::loadScreen)->caption(), QStringLiteral("Quizerra"));
             QCOMPARE(platform.ends, 0);
         }
     }
@@ -304,19 +304,19 @@ private slots:
         writeFile(at(QStringLiteral("Sub/a.QZR")), playerFileBytes(QStringLiteral("a"), Scores{}));
         writePlayer(QStringLiteral("b.QZR"), QStringLiteral("b"), Scores{});
         openLoad();
-        DirList* dirs = dir1(ScreenId::frmReadData);
+        DirList* dirs = dir1(ScreenId::loadScreen);
         QCOMPARE(dirs->setPath(at(QStringLiteral("Sub"))), 0);
-        choose(file1(ScreenId::frmReadData), QStringLiteral("a.QZR"));
+        choose(file1(ScreenId::loadScreen), QStringLiteral("a.QZR"));
         QVERIFY(QDir(at(QStringLiteral("Sub"))).removeRecursively());
-        click(ScreenId::frmReadData, "Label1");
+        click(ScreenId::loadScreen, "Label1");
         QCOMPARE(prompts(), std::vector<QString>{QStringLiteral("ファイルを指定してください。")});
-        QVERIFY(screen(ScreenId::frmReadData));
+        QVERIFY(screen(ScreenId::loadScreen));
 
         platform.boxes.clear();
         QCOMPARE(dirs->setPath(home), 0);
-        choose(file1(ScreenId::frmReadData), QStringLiteral("b.QZR"));
+        choose(file1(ScreenId::loadScreen), QStringLiteral("b.QZR"));
         QVERIFY(QFile::remove(at(QStringLiteral("b.QZR"))));
-        click(ScreenId::frmReadData, "Label1");
+        click(ScreenId::loadScreen, "Label1");
         QCOMPARE(prompts(), std::vector<QString>{QStringLiteral(
                                 "予期しないエラーが発生しました。アプリケーションを終了しますので、もう一度実行してみてください")});
         QCOMPARE(platform.ends, 1);
@@ -327,14 +327,14 @@ private slots:
         run.profile.playerName = QStringLiteral("before");
         writeFile(at(QStringLiteral("five.QZR")), "\"n\"\r\n1,2,3,4,5\r\n");
         openLoad();
-        choose(file1(ScreenId::frmReadData), QStringLiteral("five.QZR"));
-        click(ScreenId::frmReadData, "Label1");
-        click(ScreenId::frmReadData, "Label2(0)");
+        choose(file1(ScreenId::loadScreen), QStringLiteral("five.QZR"));
+        click(ScreenId::loadScreen, "Label1");
+        click(ScreenId::loadScreen, "Label2(0)");
         QCOMPARE(run.handOff.loadedFromFile, qint16(0));
         QCOMPARE(run.profile.playerName, QStringLiteral("before"));
         QCOMPARE(run.profile.score(5), 5);
-        QVERIFY(!screen(ScreenId::frmReadData));
-        QVERIFY(screen(ScreenId::frmInputName));
+        QVERIFY(!screen(ScreenId::loadScreen));
+        QVERIFY(screen(ScreenId::nameEntryScreen));
     }
 
     // ---- the save screen ---------------------------------------------------------------------
@@ -345,16 +345,16 @@ private slots:
         openSave(QStringLiteral("hanako"), Scores{12300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         QCOMPARE(text1()->text(), QStringLiteral("taro.qzr"));
         QCOMPARE(run.handOff.loadedFilePending, qint16(0));
-        QCOMPARE(label(ScreenId::frmSave, "lblBestScore")->caption(),
+        QCOMPARE(label(ScreenId::saveScreen, "lblBestScore")->caption(),
                  QStringLiteral("あなたのスコアランキング\r１位12300：２位0\r３位0：４位0\r５位0：６位0\r７位0：８位0\r９位0：10位0"));
-        QCOMPARE(FrmSave::rankingText({1, 2, 3, 4, 5, 6, 7, 8, 9, -2147483647 - 1}),
+        QCOMPARE(SaveScreen::rankingText({1, 2, 3, 4, 5, 6, 7, 8, 9, -2147483647 - 1}),
                  QStringLiteral("あなたのスコアランキング\r１位1：２位2\r３位3：４位4\r５位5：６位6\r７位7：８位8\r９位9：10位-2147483648"));
-        click(ScreenId::frmSave, "lblR");
+        click(ScreenId::saveScreen, "lblR");
         // The next visit shows the player's name again.
         nav->run([&] {
-            nav->unload(ScreenId::frmInputName);
+            nav->unload(ScreenId::nameEntryScreen);
             run.handOff.saveName = QStringLiteral("hanako");
-            nav->show(ScreenId::frmSave);
+            nav->show(ScreenId::saveScreen);
         });
         QCOMPARE(text1()->text(), QStringLiteral("hanako"));
     }
@@ -366,21 +366,21 @@ private slots:
         const QString sub = at(QStringLiteral("sub"));
         QVERIFY(writePlayerFile(sub, QStringLiteral("taro.QZR"), QStringLiteral("taro"), Scores{500}).ok());
         openLoad();
-        QCOMPARE(dir1(ScreenId::frmReadData)->setPath(sub), 0);
-        doubleClick(file1(ScreenId::frmReadData), QStringLiteral("taro.QZR"));
-        QVERIFY(screen(ScreenId::frmInputName));
+        QCOMPARE(dir1(ScreenId::loadScreen)->setPath(sub), 0);
+        doubleClick(file1(ScreenId::loadScreen), QStringLiteral("taro.QZR"));
+        QVERIFY(screen(ScreenId::nameEntryScreen));
         QCOMPARE(run.handOff.loadedFileDirectory, sub);
 
         const Scores better{9000, 500, 0, 0, 0, 0, 0, 0, 0, 0};
         run.handOff.saveName = QStringLiteral("taro");
         run.handOff.saveRanking = better;
         nav->run([&] {
-            nav->unload(ScreenId::frmInputName);
-            nav->show(ScreenId::frmSave);
+            nav->unload(ScreenId::nameEntryScreen);
+            nav->show(ScreenId::saveScreen);
         });
         QCOMPARE(text1()->text(), QStringLiteral("taro.QZR"));
-        QCOMPARE(dir1(ScreenId::frmSave)->path(), sub);
-        QCOMPARE(entries(file1(ScreenId::frmSave)), QStringList{QStringLiteral("taro.QZR")});
+        QCOMPARE(dir1(ScreenId::saveScreen)->path(), sub);
+        QCOMPARE(entries(file1(ScreenId::saveScreen)), QStringList{QStringLiteral("taro.QZR")});
         QTest::keyClick(text1(), Qt::Key_Return);
         QCOMPARE(readAll(sub + QStringLiteral("/taro.QZR")), playerFileBytes(QStringLiteral("taro"), better));
         QVERIFY(QDir(home).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -392,7 +392,7 @@ private slots:
         run.handOff.loadedFileName = QStringLiteral("taro.QZR");
         run.handOff.loadedFileDirectory = sub;
         openSave(QStringLiteral("taro"), better);
-        QCOMPARE(dir1(ScreenId::frmSave)->path(), home);
+        QCOMPARE(dir1(ScreenId::saveScreen)->path(), home);
     }
 
     void saveAndEndWritesTheBoxNameOrTheLoadedFileItself() {
@@ -408,8 +408,8 @@ private slots:
             run.handOff.loadedFilePending = *c.pending ? 1 : 0;
             openSave(QStringLiteral("hanako"), scores);
             CaptionLog log;
-            screen(ScreenId::frmSave)->installEventFilter(&log);
-            click(ScreenId::frmSave, "lblSE");
+            screen(ScreenId::saveScreen)->installEventFilter(&log);
+            click(ScreenId::saveScreen, "lblSE");
             QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(c.written)});
             QCOMPARE(readAll(at(QString::fromLatin1(c.written))), playerFileBytes(QStringLiteral("hanako"), scores));
             QCOMPARE(prompts(), std::vector<QString>{QStringLiteral("終了します。また遊んでね！")});
@@ -421,8 +421,8 @@ private slots:
     void anEmptyBoxIsSavedByTheClicksAndAskedForByEnter() {
         openSave(QString(), Scores{5, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         QCOMPARE(text1()->text(), QString());
-        for (QWidget* w : std::initializer_list<QWidget*>{text1(), file1(ScreenId::frmSave), dir1(ScreenId::frmSave),
-                                                          drive1(ScreenId::frmSave)})
+        for (QWidget* w : std::initializer_list<QWidget*>{text1(), file1(ScreenId::saveScreen), dir1(ScreenId::saveScreen),
+                                                          drive1(ScreenId::saveScreen)})
             QTest::keyClick(w, Qt::Key_Return);
         QCOMPARE(prompts(), std::vector<QString>(4, QStringLiteral("ファイル名を入力してください。")));
         QVERIFY(QDir(home).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -430,11 +430,11 @@ private slots:
         platform.boxes.clear();
         run.profile.playerName = QStringLiteral("p");
         run.profile.ranking.fill(7.0);
-        click(ScreenId::frmSave, "lblSR");
+        click(ScreenId::saveScreen, "lblSR");
         QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".QZR")});
         QVERIFY(platform.boxes.empty());
-        QVERIFY(!screen(ScreenId::frmSave));
-        QVERIFY(screen(ScreenId::frmInputName));
+        QVERIFY(!screen(ScreenId::saveScreen));
+        QVERIFY(screen(ScreenId::nameEntryScreen));
         QCOMPARE(run.profile.playerName, QString());
         QCOMPARE(run.profile.score(1), 0);
         QCOMPARE(run.game.stage, qint16(1));
@@ -446,7 +446,7 @@ private slots:
         QTest::keyClicks(text1(), QStringLiteral("SER"));  // letters only type
         QCOMPARE(text1()->text(), QStringLiteral("hanakoSER"));
         QVERIFY(platform.boxes.empty());
-        doubleClick(file1(ScreenId::frmSave), QStringLiteral("old.QZR"));
+        doubleClick(file1(ScreenId::saveScreen), QStringLiteral("old.QZR"));
         QVERIFY(QFile::exists(at(QStringLiteral("hanakoSER.QZR"))));
         QCOMPARE(readAll(at(QStringLiteral("old.QZR"))), playerFileBytes(QStringLiteral("old"), Scores{}));
         QCOMPARE(platform.ends, 1);
@@ -454,18 +454,18 @@ private slots:
         cleanup();
         init();
         openSave(QStringLiteral("hanako"), Scores{});
-        QTest::keyClick(dir1(ScreenId::frmSave), Qt::Key_Return);
+        QTest::keyClick(dir1(ScreenId::saveScreen), Qt::Key_Return);
         QVERIFY(QFile::exists(at(QStringLiteral("hanako.QZR"))));
         QCOMPARE(platform.ends, 1);
     }
 
     void endAndRetryWithoutSavingWriteNothing() {
         openSave(QStringLiteral("hanako"), Scores{1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        click(ScreenId::frmSave, "lblR");
+        click(ScreenId::saveScreen, "lblR");
         QVERIFY(platform.boxes.empty());
-        QVERIFY(screen(ScreenId::frmInputName));
-        nav->run([&] { nav->unload(ScreenId::frmInputName); nav->show(ScreenId::frmSave); });
-        click(ScreenId::frmSave, "lblE");
+        QVERIFY(screen(ScreenId::nameEntryScreen));
+        nav->run([&] { nav->unload(ScreenId::nameEntryScreen); nav->show(ScreenId::saveScreen); });
+        click(ScreenId::saveScreen, "lblE");
         QCOMPARE(prompts(), std::vector<QString>{QStringLiteral("終了します。また遊んでね！")});
         QCOMPARE(platform.ends, 1);
         QVERIFY(QDir(home).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -498,18 +498,18 @@ private slots:
             run.profile.ranking.fill(12300.0);
             openSave(c.name, scores);
             text1()->setText(c.box);
-            DirList* dirs = dir1(ScreenId::frmSave);
+            DirList* dirs = dir1(ScreenId::saveScreen);
             if (c.removeDirectory) {
                 QCOMPARE(dirs->setPath(at(QStringLiteral("Sub"))), 0);
                 QVERIFY(QDir(at(QStringLiteral("Sub"))).removeRecursively());
             }
-            for (const char* choice : {"lblSE", "lblSR"}) click(ScreenId::frmSave, choice);
+            for (const char* choice : {"lblSE", "lblSR"}) click(ScreenId::saveScreen, choice);
             QTest::keyClick(text1(), Qt::Key_Return);
             const QString message = QStringLiteral("ファイルを保存できませんでした。\r") + c.reason;
             QCOMPARE(prompts(), std::vector<QString>(3, message));
             QCOMPARE(platform.ends, 0);
-            QVERIFY2(screen(ScreenId::frmSave), c.what);
-            QCOMPARE(screen(ScreenId::frmSave)->caption(), QStringLiteral("Quizerra"));
+            QVERIFY2(screen(ScreenId::saveScreen), c.what);
+            QCOMPARE(screen(ScreenId::saveScreen)->caption(), QStringLiteral("Quizerra"));
             QCOMPARE(run.profile.playerName, c.name);  // no retry has emptied the profile
             QCOMPARE(run.profile.score(1), 12300);
             QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), QStringList{});
@@ -517,7 +517,7 @@ private slots:
         // The last case again, in a place and under a name that work: the player keeps the way out.
         platform.boxes.clear();
         run.handOff.saveName = QStringLiteral("Zoe");
-        click(ScreenId::frmSave, "lblSE");
+        click(ScreenId::saveScreen, "lblSE");
         QVERIFY(QFile::exists(at(QStringLiteral("zoe.QZR"))));
         QCOMPARE(platform.ends, 1);
     }
@@ -525,12 +525,12 @@ private slots:
     // ---- the change of drive -----------------------------------------------------------------
 
     void aDriveWithoutAMediumAsksUntilOkFindsOneOrCancelGivesUp() {
-        for (ScreenId id : {ScreenId::frmReadData, ScreenId::frmSave}) {
+        for (ScreenId id : {ScreenId::loadScreen, ScreenId::saveScreen}) {
             cleanup();
             init();
             writeFile(drives.usb + QStringLiteral("/stick.QZR"), "x");
             writeFile(at(QStringLiteral("here.QZR")), "x");
-            if (id == ScreenId::frmReadData) openLoad();
+            if (id == ScreenId::loadScreen) openLoad();
             else openSave(QStringLiteral("p"), Scores{});
 
             // Cancel on the third ask: lists stay, the drive list shows the new drive.
@@ -569,28 +569,28 @@ private slots:
     void anyOtherDriveFailureShowsItsNumberAndEndsOnlyTheLoadScreen() {
         const QString prompt = QStringLiteral("予期しないエラー # ") + QString::number(EACCES) +
                                QStringLiteral("が発生しました") + QString::fromLocal8Bit(std::strerror(EACCES));
-        for (ScreenId id : {ScreenId::frmReadData, ScreenId::frmSave}) {
+        for (ScreenId id : {ScreenId::loadScreen, ScreenId::saveScreen}) {
             cleanup();
             init();
             writeFile(at(QStringLiteral("here.QZR")), "x");
-            if (id == ScreenId::frmReadData) openLoad();
+            if (id == ScreenId::loadScreen) openLoad();
             else openSave(QStringLiteral("hanako"), Scores{12300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
             drives.usbError = EACCES;
             drive1(id)->setDrive(drives.usb);
             QCOMPARE(platform.boxes.size(), size_t(1));
             QVERIFY(platform.boxes[0].kind == TestPlatform::Kind::error);
             QCOMPARE(platform.boxes[0].prompt, prompt);
-            if (id == ScreenId::frmReadData) {
+            if (id == ScreenId::loadScreen) {
                 QCOMPARE(platform.ends, 1);
                 continue;
             }
             QCOMPARE(platform.ends, 0);
-            QVERIFY(screen(ScreenId::frmSave));
+            QVERIFY(screen(ScreenId::saveScreen));
             QCOMPARE(drive1(id)->drive().root, drives.usb);
             QCOMPARE(dir1(id)->path(), home);
             QCOMPARE(entries(file1(id)), QStringList{QStringLiteral("here.QZR")});
             platform.boxes.clear();
-            click(ScreenId::frmSave, "lblSE");
+            click(ScreenId::saveScreen, "lblSE");
             QCOMPARE(readAll(at(QStringLiteral("hanako.QZR"))),
                      playerFileBytes(QStringLiteral("hanako"), Scores{12300, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
             QCOMPARE(platform.ends, 1);
@@ -606,8 +606,8 @@ private slots:
         for (int k = 1; k <= 12; ++k) writeFile(at(stem + QString::number(k) + QStringLiteral(".QZR")), "x");
         const QString folder = QStringLiteral("a_folder_with_a_rather_long_name_too");
         QVERIFY(QDir(home).mkdir(folder));
-        for (ScreenId id : {ScreenId::frmReadData, ScreenId::frmSave}) {
-            if (id == ScreenId::frmReadData) openLoad();
+        for (ScreenId id : {ScreenId::loadScreen, ScreenId::saveScreen}) {
+            if (id == ScreenId::loadScreen) openLoad();
             else openSave(QStringLiteral("p"), Scores{});
             FileList* files = file1(id);
             QCOMPARE(files->count(), 12);

@@ -2,7 +2,7 @@
 // the looks of the countdown and the next button, the markers, the bonus stage, help and quit.
 #include "CommonDataFile.h"
 #include "DesktopPlatform.h"
-#include "FrmQuestion.h"
+#include "QuestionScreen.h"
 #include "GameFlow.h"
 #include "IntervalTimer.h"
 #include "Label.h"
@@ -67,9 +67,9 @@ class QuestionScreenTest : public QObject {
     void open(int stage = 1) {
         run->game.stage = static_cast<qint16>(stage);
         run->profile.playerName = QStringLiteral("テスト");
-        nav->run([&] { nav->show(ScreenId::frmQuestion); });
+        nav->run([&] { nav->show(ScreenId::questionScreen); });
     }
-    FrmQuestion* screen() const { return nav->find<FrmQuestion>(ScreenId::frmQuestion); }
+    QuestionScreen* screen() const { return nav->find<QuestionScreen>(ScreenId::questionScreen); }
     const GameState& game() const { return run->game; }
     Label* L(const char* name) const { return labelOf(screen(), QString::fromLatin1(name)); }
     IntervalTimer* timer(const char* name) const { return screen()->findChild<IntervalTimer*>(QString::fromLatin1(name)); }
@@ -227,7 +227,7 @@ private slots:
             run->game.score = 300;
             QPointer<IntervalTimer> t1 = timer("Timer1"), t2 = timer("Timer2");
             key(Qt::Key_F5);
-            QVERIFY2(!nav->isLoaded(ScreenId::frmQuestion) && nav->isLoaded(ScreenId::frmHelp), c.state);
+            QVERIFY2(!nav->isLoaded(ScreenId::questionScreen) && nav->isLoaded(ScreenId::helpScreen), c.state);
             QVERIFY(!t1->isRunning() && !t2->isRunning());
             QCOMPARE(int(game().stage), 1);
             QCOMPARE(game().score, 0);
@@ -424,15 +424,15 @@ private slots:
     void helpClosesTheWindowWithBothTimers() {
         open();
         run->game.score = 300;
-        FrmQuestion* old = screen();
+        QuestionScreen* old = screen();
         QPointer<IntervalTimer> t1 = timer("Timer1"), t2 = timer("Timer2");
         QVERIFY(t1->isRunning() && t2->isRunning());
         click("lblHelp");
         QVERIFY(!t1->isRunning() && !t2->isRunning());
         QVERIFY(!old->isVisible());
         QCOMPARE(int(game().stage), 1);
-        QVERIFY(!nav->isLoaded(ScreenId::frmQuestion));
-        QVERIFY(nav->isLoaded(ScreenId::frmHelp));
+        QVERIFY(!nav->isLoaded(ScreenId::questionScreen));
+        QVERIFY(nav->isLoaded(ScreenId::helpScreen));
         QCOMPARE(game().score, 0);
         QCOMPARE(platform.ends, 0);
     }
@@ -441,7 +441,7 @@ private slots:
         const struct {
             int right;
             ScreenId next;
-        } cases[] = {{4, ScreenId::frmGood}, {3, ScreenId::frmGameOver}, {8, ScreenId::frmAT}};
+        } cases[] = {{4, ScreenId::stageClearScreen}, {3, ScreenId::gameOverScreen}, {8, ScreenId::perfectScreen}};
         for (const auto& c : cases) {
             tearDown();
             dir = std::make_unique<QTemporaryDir>();
@@ -449,18 +449,18 @@ private slots:
             platform = TestPlatform();
             build(platform);
             open();
-            QPointer<FrmQuestion> old = screen();
+            QPointer<QuestionScreen> old = screen();
             for (int q = 0; q < 8; ++q) {
                 answer(q < c.right);
                 key(Qt::Key_Return);
             }
             QVERIFY(platform.boxes.empty());
             QCOMPARE(platform.ends, 0);
-            QVERIFY(!nav->isLoaded(ScreenId::frmQuestion));
+            QVERIFY(!nav->isLoaded(ScreenId::questionScreen));
             QVERIFY(!old || !old->isVisible());
             QVERIFY(nav->find(c.next) && nav->find(c.next)->isVisible());
             // Only a game that ends with a result is recorded.
-            QCOMPARE(QFile::exists(dir->filePath(QStringLiteral("quizerra.ini"))), c.next == ScreenId::frmGameOver);
+            QCOMPARE(QFile::exists(dir->filePath(QStringLiteral("quizerra.ini"))), c.next == ScreenId::gameOverScreen);
         }
     }
 };

@@ -93,7 +93,7 @@ private slots:
         preview = false;
         textBox = false;
         nav = std::make_unique<Navigator>(platform);
-        for (ScreenId id : {ScreenId::frmGood, ScreenId::frmAT})
+        for (ScreenId id : {ScreenId::stageClearScreen, ScreenId::perfectScreen})
             nav->define(id, [this, id](Navigator& n) {
                 auto* s = new ProbeScreen(id, n, preview, textBox);
                 made[id] = s;
@@ -107,8 +107,8 @@ private slots:
     }
 
     void screenIsPlacedAndSizedFromTwips() {
-        Screen* s = nav->show(ScreenId::frmGood);
-        QCOMPARE(s->objectName(), QStringLiteral("frmGood"));
+        Screen* s = nav->show(ScreenId::stageClearScreen);
+        QCOMPARE(s->objectName(), QStringLiteral("stageClearScreen"));
         QCOMPARE(s->size(), QSize(451, 501));  // 6765 x 7515 twips
         QCOMPARE(s->minimumSize(), s->maximumSize());
         QCOMPARE(s->pos(), QPoint(76, 101));
@@ -146,8 +146,8 @@ private slots:
     }
 
     void labelShowsPlainTextWithLineBreaksAtThirteen() {
-        nav->show(ScreenId::frmGood);
-        Label* l = probe(ScreenId::frmGood)->plain;
+        nav->show(ScreenId::stageClearScreen);
+        Label* l = probe(ScreenId::stageClearScreen)->plain;
         const struct {
             QString caption;
             QString shown;
@@ -171,8 +171,8 @@ private slots:
     }
 
     void labelLooks() {
-        nav->show(ScreenId::frmGood);
-        Label* l = probe(ScreenId::frmGood)->plain;
+        nav->show(ScreenId::stageClearScreen);
+        Label* l = probe(ScreenId::stageClearScreen)->plain;
         QCOMPARE(l->font().pixelSize(), 20);  // 15 pt
         QCOMPARE(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));  // &H000000FF&
         QCOMPARE(l->frameShape(), QFrame::Box);
@@ -185,7 +185,7 @@ private slots:
             QCOMPARE(l->alignment(), a.qt | Qt::AlignTop);
         }
         // A label without a size follows the window's font, also after a size is taken away.
-        Label* item = labelOf(probe(ScreenId::frmGood), QStringLiteral("item(0)"));
+        Label* item = labelOf(probe(ScreenId::stageClearScreen), QStringLiteral("item(0)"));
         QCOMPARE(item->font().pixelSize(), 12);
         item->setFontSize(17);
         QCOMPARE(item->font().pixelSize(), 23);
@@ -195,8 +195,8 @@ private slots:
     }
 
     void labelArrayHandsTheIndexToOneHandler() {
-        nav->show(ScreenId::frmGood);
-        ProbeScreen* s = probe(ScreenId::frmGood);
+        nav->show(ScreenId::stageClearScreen);
+        ProbeScreen* s = probe(ScreenId::stageClearScreen);
         QTest::mouseClick(s->items.at(1), Qt::LeftButton);
         QTest::mouseClick(s->items.at(0), Qt::LeftButton);
         QTest::mouseClick(s->items.at(0), Qt::RightButton);
@@ -204,8 +204,8 @@ private slots:
     }
 
     void aDoubleClickIsOneClick() {
-        nav->show(ScreenId::frmGood);
-        ProbeScreen* s = probe(ScreenId::frmGood);
+        nav->show(ScreenId::stageClearScreen);
+        ProbeScreen* s = probe(ScreenId::stageClearScreen);
         const QPoint outside(300, 300);  // on the window, clear of its labels
         for (QWidget* w : {static_cast<QWidget*>(s->items.at(1)), static_cast<QWidget*>(s)}) {
             const QPoint at = w == s ? outside : w->rect().center();
@@ -220,13 +220,13 @@ private slots:
     void aScreenBeingLeftTakesNoMoreEvents() {
         // Events already on their way when a handler unloads the screen: keys, clicks, the close
         // box and timers reach none of its handlers.
-        nav->load(ScreenId::frmAT);  // keeps the program from ending with the unload
-        nav->show(ScreenId::frmGood);
-        ProbeScreen* s = probe(ScreenId::frmGood);
-        s->onKeyDo = [this](int) { nav->unload(ScreenId::frmGood); };
+        nav->load(ScreenId::perfectScreen);  // keeps the program from ending with the unload
+        nav->show(ScreenId::stageClearScreen);
+        ProbeScreen* s = probe(ScreenId::stageClearScreen);
+        s->onKeyDo = [this](int) { nav->unload(ScreenId::stageClearScreen); };
         QTest::keyClick(s, Qt::Key_A);
-        QVERIFY(!nav->isLoaded(ScreenId::frmGood));
-        s->onKeyDo = [this](int) { nav->show(ScreenId::frmAT); };
+        QVERIFY(!nav->isLoaded(ScreenId::stageClearScreen));
+        s->onKeyDo = [this](int) { nav->show(ScreenId::perfectScreen); };
         QTest::keyClick(s, Qt::Key_B);
         QTest::mouseClick(s->items.at(0), Qt::LeftButton);
         QTest::mouseClick(s, Qt::LeftButton, {}, {300, 300});
@@ -235,7 +235,7 @@ private slots:
         s->timer->elapse();
         QCOMPARE(s->keys, (std::vector<std::pair<int, int>>{{65, 0}}));
         QCOMPARE(s->events, (std::vector<QString>{"build", "load", "unload"}));
-        QVERIFY(!probe(ScreenId::frmAT)->isVisible());
+        QVERIFY(!probe(ScreenId::perfectScreen)->isVisible());
         QCOMPARE(platform.ends, 0);
     }
 
@@ -243,8 +243,8 @@ private slots:
         // The second click of a double-click that changed screens would land on the new one.
         platform.doubleClickMs = 400;
         platform.clock = 5000;
-        nav->show(ScreenId::frmGood);
-        ProbeScreen* s = probe(ScreenId::frmGood);
+        nav->show(ScreenId::stageClearScreen);
+        ProbeScreen* s = probe(ScreenId::stageClearScreen);
         QTest::mouseClick(s->items.at(0), Qt::LeftButton);
         QTest::mouseClick(s, Qt::LeftButton, {}, {300, 300});
         QTest::keyClick(s, Qt::Key_A);  // keys act at once
@@ -258,13 +258,13 @@ private slots:
         QCOMPARE(s->keys, (std::vector<std::pair<int, int>>{{65, 0}}));
         QCOMPARE(s->events, (std::vector<QString>{"build", "load", "click 0"}));
         // Each showing starts its own quiet time; a screen loaded but not yet shown has none yet.
-        nav->load(ScreenId::frmAT);
+        nav->load(ScreenId::perfectScreen);
         platform.clock += 1000;
-        nav->show(ScreenId::frmAT);
-        QTest::mouseClick(probe(ScreenId::frmAT)->items.at(1), Qt::LeftButton);
+        nav->show(ScreenId::perfectScreen);
+        QTest::mouseClick(probe(ScreenId::perfectScreen)->items.at(1), Qt::LeftButton);
         platform.clock += 400;
-        QTest::mouseClick(probe(ScreenId::frmAT)->items.at(1), Qt::LeftButton);
-        QCOMPARE(probe(ScreenId::frmAT)->events, (std::vector<QString>{"build", "load", "click 1"}));
+        QTest::mouseClick(probe(ScreenId::perfectScreen)->items.at(1), Qt::LeftButton);
+        QCOMPARE(probe(ScreenId::perfectScreen)->events, (std::vector<QString>{"build", "load", "click 1"}));
     }
 
     void classicKeyCodes() {
@@ -305,13 +305,13 @@ private slots:
     void keysReachAWindowWithoutFocusableControls() {
         for (bool on : {false, true}) {
             preview = on;
-            ProbeScreen* s = static_cast<ProbeScreen*>(nav->show(ScreenId::frmGood));
+            ProbeScreen* s = static_cast<ProbeScreen*>(nav->show(ScreenId::stageClearScreen));
             QTest::keyClick(s, Qt::Key_F2);
             QTest::keyClick(s, Qt::Key_B, Qt::ShiftModifier);
             QTest::keyClick(s, Qt::Key_Up);      // no code: KeyDown is not raised
             QTest::keyClick(s->plain, Qt::Key_C);  // a label passes keys to the window, once
             QCOMPARE(s->keys, (std::vector<std::pair<int, int>>{{113, 0}, {66, 1}, {67, 0}}));
-            nav->unload(ScreenId::frmGood);
+            nav->unload(ScreenId::stageClearScreen);
         }
     }
 
@@ -319,81 +319,81 @@ private slots:
         textBox = true;
         for (bool on : {false, true}) {
             preview = on;
-            ProbeScreen* s = static_cast<ProbeScreen*>(nav->show(ScreenId::frmGood));
+            ProbeScreen* s = static_cast<ProbeScreen*>(nav->show(ScreenId::stageClearScreen));
             QTest::keyClick(s->textBox, Qt::Key_C);
             QTest::keyClick(s->textBox, Qt::Key_F1);  // the text box passes it up: still not the window's
             QCOMPARE(s->textBox->text(), QStringLiteral("c"));
             using Keys = std::vector<std::pair<int, int>>;
             const Keys want = on ? Keys{{67, 0}, {112, 0}} : Keys{};
             QCOMPARE(s->keys, want);
-            nav->unload(ScreenId::frmGood);
+            nav->unload(ScreenId::stageClearScreen);
         }
     }
 
     void loadShowUnload() {
-        Screen* loaded = nav->load(ScreenId::frmGood);
+        Screen* loaded = nav->load(ScreenId::stageClearScreen);
         QVERIFY(loaded && !loaded->isVisible());
-        QCOMPARE(nav->load(ScreenId::frmGood), loaded);  // no second Load
-        QCOMPARE(nav->show(ScreenId::frmGood), loaded);
+        QCOMPARE(nav->load(ScreenId::stageClearScreen), loaded);  // no second Load
+        QCOMPARE(nav->show(ScreenId::stageClearScreen), loaded);
         QVERIFY(loaded->isVisible());
-        ProbeScreen* s = probe(ScreenId::frmGood);
+        ProbeScreen* s = probe(ScreenId::stageClearScreen);
         QVERIFY(s->timer->isRunning());
-        nav->unload(ScreenId::frmGood);
-        QVERIFY(!nav->isLoaded(ScreenId::frmGood));
+        nav->unload(ScreenId::stageClearScreen);
+        QVERIFY(!nav->isLoaded(ScreenId::stageClearScreen));
         QVERIFY(!s->isVisible());
         QVERIFY(!s->timer->isRunning());
         QCOMPARE(s->events, (std::vector<QString>{"build", "load", "unload"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(probe(ScreenId::frmGood) == nullptr);
+        QVERIFY(probe(ScreenId::stageClearScreen) == nullptr);
         // A second load builds the window afresh (the allocator may hand it the old address).
-        nav->show(ScreenId::frmGood);
-        QCOMPARE(builds[ScreenId::frmGood], 2);
-        QCOMPARE(probe(ScreenId::frmGood)->events, (std::vector<QString>{"build", "load"}));
+        nav->show(ScreenId::stageClearScreen);
+        QCOMPARE(builds[ScreenId::stageClearScreen], 2);
+        QCOMPARE(probe(ScreenId::stageClearScreen)->events, (std::vector<QString>{"build", "load"}));
     }
 
     void closeBoxUnloadsAndTheLastScreenEndsTheProgram() {
-        nav->show(ScreenId::frmGood);
-        nav->show(ScreenId::frmAT);
-        probe(ScreenId::frmAT)->close();
-        QVERIFY(!nav->isLoaded(ScreenId::frmAT));
-        QCOMPARE(probe(ScreenId::frmAT)->events.back(), QStringLiteral("unload"));
+        nav->show(ScreenId::stageClearScreen);
+        nav->show(ScreenId::perfectScreen);
+        probe(ScreenId::perfectScreen)->close();
+        QVERIFY(!nav->isLoaded(ScreenId::perfectScreen));
+        QCOMPARE(probe(ScreenId::perfectScreen)->events.back(), QStringLiteral("unload"));
         QCOMPARE(platform.ends, 0);
-        probe(ScreenId::frmGood)->close();
+        probe(ScreenId::stageClearScreen)->close();
         QCOMPARE(platform.ends, 1);
         QVERIFY(nav->ended());
     }
 
     void aTransitionMayUnloadBeforeItLoads() {
         // As a handler that unloads its own screen, waits on a message, then opens the next one.
-        nav->show(ScreenId::frmGood);
-        probe(ScreenId::frmGood)->onKeyDo = [this](int) {
-            nav->unload(ScreenId::frmGood);
+        nav->show(ScreenId::stageClearScreen);
+        probe(ScreenId::stageClearScreen)->onKeyDo = [this](int) {
+            nav->unload(ScreenId::stageClearScreen);
             platform.message(QStringLiteral("between"));
-            nav->show(ScreenId::frmAT);
+            nav->show(ScreenId::perfectScreen);
         };
-        QTest::keyClick(probe(ScreenId::frmGood), Qt::Key_Return);
+        QTest::keyClick(probe(ScreenId::stageClearScreen), Qt::Key_Return);
         QCOMPARE(platform.ends, 0);
-        QVERIFY(nav->isLoaded(ScreenId::frmAT));
+        QVERIFY(nav->isLoaded(ScreenId::perfectScreen));
         // The same handler without a next screen ends the program once it has returned.
-        probe(ScreenId::frmAT)->onKeyDo = [this](int) {
-            nav->unload(ScreenId::frmAT);
+        probe(ScreenId::perfectScreen)->onKeyDo = [this](int) {
+            nav->unload(ScreenId::perfectScreen);
             QCOMPARE(platform.ends, 0);
         };
-        QTest::keyClick(probe(ScreenId::frmAT), Qt::Key_Return);
+        QTest::keyClick(probe(ScreenId::perfectScreen), Qt::Key_Return);
         QCOMPARE(platform.ends, 1);
     }
 
     void endClosesEveryWindowWithoutUnloadHandlers() {
-        nav->show(ScreenId::frmGood);
-        nav->show(ScreenId::frmAT);
+        nav->show(ScreenId::stageClearScreen);
+        nav->show(ScreenId::perfectScreen);
         nav->end();
         QCOMPARE(platform.ends, 1);
-        for (ScreenId id : {ScreenId::frmGood, ScreenId::frmAT}) {
+        for (ScreenId id : {ScreenId::stageClearScreen, ScreenId::perfectScreen}) {
             QVERIFY(!probe(id)->isVisible());
             QVERIFY(!probe(id)->timer->isRunning());
             QCOMPARE(probe(id)->events.back(), QStringLiteral("load"));
         }
-        QVERIFY(nav->show(ScreenId::frmGood) == nullptr);  // nothing opens after the end
+        QVERIFY(nav->show(ScreenId::stageClearScreen) == nullptr);  // nothing opens after the end
     }
 
     void layoutFacesMapToTheIpaFonts() {

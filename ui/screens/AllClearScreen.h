@@ -1,5 +1,4 @@
-// frmChoise, at the end of every game with a result: the score enters the player's ranking, and
-// the player tries again or leaves for the save screen.
+// The picture after all ten stages are cleared; the game is recorded as it opens.
 #pragma once
 
 #include "Screen.h"
@@ -8,10 +7,10 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmChoise final : public Screen {
+class AllClearScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmChoise(GameFlow& flow, Navigator& navigator);
+    AllClearScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
@@ -20,7 +19,7 @@ protected:
 
 private:
     GameFlow& flow_;
-    Label* Label2 = nullptr;
+    PictureBox* Picture1 = nullptr;
 };
 
 }  // namespace quizerra

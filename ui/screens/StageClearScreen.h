@@ -1,5 +1,4 @@
-// frmGameOver, after a stage that ended below its borderline: a comment on the stage reached; the
-// game is recorded in the common data file as the screen opens.
+// Shown after a cleared stage; one click goes on to the next stage.
 #pragma once
 
 #include "Screen.h"
@@ -8,10 +7,10 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmGameOver final : public Screen {
+class StageClearScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmGameOver(GameFlow& flow, Navigator& navigator);
+    StageClearScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
@@ -20,7 +19,7 @@ protected:
 
 private:
     GameFlow& flow_;
-    LabelArray lbltitle;
+    LabelArray lblTitle;
 };
 
 }  // namespace quizerra

@@ -1,5 +1,5 @@
 // The save screen: its layout, the ranking text, its lists, the name box and the four choices.
-#include "FrmSave.h"
+#include "SaveScreen.h"
 
 #include "FileLists.h"
 #include "GameFlow.h"
@@ -56,9 +56,9 @@ protected:
 
 }  // namespace
 
-FrmSave::FrmSave(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::frmSave, kWindow, navigator), flow_(flow) {}
+SaveScreen::SaveScreen(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::saveScreen, kWindow, navigator), flow_(flow) {}
 
-QString FrmSave::rankingText(const std::array<qint32, kRankingSize>& scores) {
+QString SaveScreen::rankingText(const std::array<qint32, kRankingSize>& scores) {
     static const char* const places[] = {"１位", "：２位", "３位", "：４位", "５位", "：６位", "７位", "：８位", "９位", "：10位"};
     QString text = QStringLiteral("あなたのスコアランキング");
     for (int k = 0; k < kRankingSize; ++k) {
@@ -68,7 +68,7 @@ QString FrmSave::rankingText(const std::array<qint32, kRankingSize>& scores) {
     return text;
 }
 
-void FrmSave::buildControls() {
+void SaveScreen::buildControls() {
     const Services& s = flow_.services();
     const DriveSystem& drives = s.drives ? *s.drives : mountedDrives();
     for (const LabelLayout& l : kLabels) addLabel(l);
@@ -109,7 +109,7 @@ void FrmSave::buildControls() {
     Text1->setFocus();
 }
 
-void FrmSave::loadHandler() {
+void SaveScreen::loadHandler() {
     HandOff& h = flow_.services().run.handOff;
     if (h.loadedFilePending == 1) {
         Text1->setText(h.loadedFileName);
@@ -121,14 +121,14 @@ void FrmSave::loadHandler() {
 }
 
 // A failing drive must not end the program here: the game just played is not saved yet.
-void FrmSave::Drive1_Change() { changeDrive(*Drive1, *Dir1, navigator(), DriveFailure::keepsScreen); }
+void SaveScreen::Drive1_Change() { changeDrive(*Drive1, *Dir1, navigator(), DriveFailure::keepsScreen); }
 
-void FrmSave::Dir1_Change() { File1->setPath(Dir1->path()); }
+void SaveScreen::Dir1_Change() { File1->setPath(Dir1->path()); }
 
 // The entry clicked does not become the name: the box says where the file goes.
-void FrmSave::File1_DblClick() { saveAndEnd(); }
+void SaveScreen::File1_DblClick() { saveAndEnd(); }
 
-void FrmSave::anyKeyDown(int keyCode) {
+void SaveScreen::anyKeyDown(int keyCode) {
     if (keyCode != key::enter) return;
     if (Text1->text().isEmpty()) {
         flow_.services().platform.message(askForName());
@@ -137,21 +137,21 @@ void FrmSave::anyKeyDown(int keyCode) {
     saveAndEnd();
 }
 
-void FrmSave::lblSE_Click() { saveAndEnd(); }
+void SaveScreen::lblSE_Click() { saveAndEnd(); }
 
-void FrmSave::lblE_Click() { flow_.saveEnd(); }
+void SaveScreen::lblE_Click() { flow_.saveEnd(); }
 
-void FrmSave::lblSR_Click() {
+void SaveScreen::lblSR_Click() {
     if (save()) flow_.saveRetry();
 }
 
-void FrmSave::lblR_Click() { flow_.saveRetry(); }
+void SaveScreen::lblR_Click() { flow_.saveRetry(); }
 
-void FrmSave::saveAndEnd() {
+void SaveScreen::saveAndEnd() {
     if (save()) flow_.saveEnd();
 }
 
-bool FrmSave::save() {
+bool SaveScreen::save() {
     const Services& s = flow_.services();
     const HandOff& h = s.run.handOff;
     setCaption(writingCaption());

@@ -1,4 +1,4 @@
-// frmSave, the save screen: the player's ten best scores, a place and a name for the player data
+// The save screen: the player's ten best scores, a place and a name for the player data
 // file, and the four ways out (save and end, end, save and retry, retry).
 #pragma once
 
@@ -16,10 +16,10 @@ class DriveList;
 class FileList;
 class GameFlow;
 
-class FrmSave final : public Screen {
+class SaveScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmSave(GameFlow& flow, Navigator& navigator);
+    SaveScreen(GameFlow& flow, Navigator& navigator);
 
     // The six lines of lblBestScore for ten scores, joined by character 13.
     static QString rankingText(const std::array<qint32, kRankingSize>& scores);

@@ -1,5 +1,5 @@
 // The credits screen.
-#include "FrmS10C2.h"
+#include "CreditsScreen.h"
 
 #include "GameFlow.h"
 #include "KeyCodes.h"
@@ -33,10 +33,10 @@ void embolden(quizerra::Label* l) {
 
 }  // namespace
 
-FrmS10C2::FrmS10C2(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmS10C2, kWindow, navigator), flow_(flow) {}
+CreditsScreen::CreditsScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::creditsScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmS10C2::buildControls() {
+void CreditsScreen::buildControls() {
     for (int k = 0; k < 8; ++k) Label.add(k, addLabel(kLabels[k]));
     embolden(Label.at(0));
     embolden(Label.at(4));
@@ -46,7 +46,7 @@ void FrmS10C2::buildControls() {
     onWindowClick([this] { flow_.creditsLeft(); });
 }
 
-void FrmS10C2::keyDown(int keyCode, int /*shiftState*/) {
+void CreditsScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::enter) flow_.creditsLeft();
 }
 

@@ -1,4 +1,4 @@
-// frmReadData, the load screen: a player data file chosen through the drive, directory and file
+// The load screen: a player data file chosen through the drive, directory and file
 // lists is read into the player's profile.
 #pragma once
 
@@ -11,10 +11,10 @@ class DriveList;
 class FileList;
 class GameFlow;
 
-class FrmReadData final : public Screen {
+class LoadScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmReadData(GameFlow& flow, Navigator& navigator);
+    LoadScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;

@@ -1,4 +1,5 @@
-// frmS10C, the picture after all ten stages are cleared; the game is recorded as it opens.
+// After a stage that ended below its borderline: a comment on the stage reached; the
+// game is recorded in the common data file as the screen opens.
 #pragma once
 
 #include "Screen.h"
@@ -7,10 +8,10 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmS10C final : public Screen {
+class GameOverScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmS10C(GameFlow& flow, Navigator& navigator);
+    GameOverScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
@@ -19,7 +20,7 @@ protected:
 
 private:
     GameFlow& flow_;
-    PictureBox* Picture1 = nullptr;
+    LabelArray lbltitle;
 };
 
 }  // namespace quizerra

@@ -1,4 +1,4 @@
-// frmAT, the perfect bonus after a stage of eight right answers.
+// The credits after the all-clear picture.
 #pragma once
 
 #include "Screen.h"
@@ -7,20 +7,18 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmAT final : public Screen {
+class CreditsScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmAT(GameFlow& flow, Navigator& navigator);
+    CreditsScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
-    void loadHandler() override;
     void keyDown(int keyCode, int shiftState) override;
 
 private:
     GameFlow& flow_;
-    LabelArray lbl;
-    Label* lblHouse = nullptr;
+    LabelArray Label;
 };
 
 }  // namespace quizerra

@@ -1,5 +1,5 @@
 // The choice screen.
-#include "FrmChoise.h"
+#include "ChoiceScreen.h"
 
 #include "GameFlow.h"
 #include "KeyCodes.h"
@@ -25,10 +25,10 @@ constexpr int keyE = key::letterA + ('E' - 'A');
 
 }  // namespace
 
-FrmChoise::FrmChoise(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmChoise, kWindow, navigator), flow_(flow) {}
+ChoiceScreen::ChoiceScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::choiceScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmChoise::buildControls() {
+void ChoiceScreen::buildControls() {
     for (const LabelLayout& l : kLabels) addLabel(l);
     const auto named = [this](const char* name) { return findChild<Label*>(QString::fromLatin1(name)); };
     Label2 = named("Label2");
@@ -42,12 +42,12 @@ void FrmChoise::buildControls() {
     onClick(Label2, [this] { flow_.choiceExit(); });
 }
 
-void FrmChoise::loadHandler() {
+void ChoiceScreen::loadHandler() {
     Label2->setCaption(exitCaption());
     enterScore(flow_.services().run);
 }
 
-void FrmChoise::keyDown(int keyCode, int /*shiftState*/) {
+void ChoiceScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == keyA)
         flow_.choiceTryAgain();
     else if (keyCode == keyE || keyCode == key::enter)

@@ -1,5 +1,5 @@
 // The opening screen: its layout, Load and the ways on.
-#include "FrmOpening.h"
+#include "OpeningScreen.h"
 
 #include "CommonDataFile.h"
 #include "CompiledPicture.h"
@@ -16,23 +16,23 @@ const QRect kPicture1{0, 0, 4080, 3135};
 
 }  // namespace
 
-FrmOpening::FrmOpening(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmOpening, kWindow, navigator), flow_(flow) {}
+OpeningScreen::OpeningScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::openingScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmOpening::buildControls() {
+void OpeningScreen::buildControls() {
     Picture1 = addPicture("Picture1", kPicture1, pictures::opening, 0x0080FFFF);
     onClick(Picture1, [this] { flow_.openingLeft(); });
     onWindowClick([this] { flow_.openingLeft(); });
     Picture1->setFocus();
 }
 
-void FrmOpening::loadHandler() {
+void OpeningScreen::loadHandler() {
     RunState& run = flow_.services().run;
     run.game.stage = 1;
     locateCommonData(run.common);
 }
 
-void FrmOpening::keyDown(int keyCode, int /*shiftState*/) {
+void OpeningScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::enter) flow_.openingLeft();
 }
 

@@ -1,4 +1,4 @@
-// frmHelp, the two pages on how to play, from which the game starts.
+// The two pages on how to play, from which the game starts.
 #pragma once
 
 #include "Screen.h"
@@ -7,10 +7,10 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmHelp final : public Screen {
+class HelpScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmHelp(GameFlow& flow, Navigator& navigator);
+    HelpScreen(GameFlow& flow, Navigator& navigator);
 
     // Page 1 or 2, lines joined by character 13.
     static QString pageText(int page);

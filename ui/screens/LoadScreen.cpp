@@ -1,5 +1,5 @@
 // The load screen: its layout, its lists and its two choices.
-#include "FrmReadData.h"
+#include "LoadScreen.h"
 
 #include "FileLists.h"
 #include "GameFlow.h"
@@ -30,10 +30,10 @@ QString readingCaption() { return QStringLiteral("Quizerra -読み込み中・�
 
 }  // namespace
 
-FrmReadData::FrmReadData(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmReadData, kWindow, navigator), flow_(flow) {}
+LoadScreen::LoadScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::loadScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmReadData::buildControls() {
+void LoadScreen::buildControls() {
     const Services& s = flow_.services();
     const DriveSystem& drives = s.drives ? *s.drives : mountedDrives();
     Drive1 = new DriveList(drives, this);
@@ -56,29 +56,29 @@ void FrmReadData::buildControls() {
     File1->setFocus();
 }
 
-void FrmReadData::Drive1_Change() { changeDrive(*Drive1, *Dir1, navigator(), DriveFailure::endsProgram); }
+void LoadScreen::Drive1_Change() { changeDrive(*Drive1, *Dir1, navigator(), DriveFailure::endsProgram); }
 
-void FrmReadData::Dir1_Change() { File1->setPath(Dir1->path()); }
+void LoadScreen::Dir1_Change() { File1->setPath(Dir1->path()); }
 
-void FrmReadData::File1_DblClick() { load(); }
+void LoadScreen::File1_DblClick() { load(); }
 
-void FrmReadData::File1_KeyDown(int keyCode) {
+void LoadScreen::File1_KeyDown(int keyCode) {
     if (keyCode == key::enter) load();
 }
 
-void FrmReadData::Label1_Click() { load(); }
+void LoadScreen::Label1_Click() { load(); }
 
-void FrmReadData::Label2_Click(int /*index*/) { flow_.readDataCancelled(); }
+void LoadScreen::Label2_Click(int /*index*/) { flow_.loadCancelled(); }
 
-void FrmReadData::load() {
+void LoadScreen::load() {
     RunState& run = flow_.services().run;
     setCaption(readingCaption());
     const LoadResult result = readPlayerFile(run, Dir1->path(), File1->fileName());
     setCaption(idleCaption());
     if (result.ok()) {
-        flow_.readDataLoaded();
+        flow_.loadSucceeded();
     } else if (result.endsProgram()) {
-        flow_.readDataFailed();  // its message, then the end
+        flow_.loadFailed();  // its message, then the end
     } else {
         flow_.services().platform.message(result.message);
     }

@@ -1,5 +1,5 @@
 // The stage-clear screen.
-#include "FrmGood.h"
+#include "StageClearScreen.h"
 
 #include "GameFlow.h"
 #include "KeyCodes.h"
@@ -18,23 +18,23 @@ const LabelLayout kLabels[] = {
 
 }  // namespace
 
-FrmGood::FrmGood(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::frmGood, kWindow, navigator), flow_(flow) {}
+StageClearScreen::StageClearScreen(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::stageClearScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmGood::buildControls() {
+void StageClearScreen::buildControls() {
     for (int k = 0; k < 2; ++k) {
         lblTitle.add(k, addLabel(kLabels[k]));
         // IPAPGothic draws "Congratulations" wider than the window.
         lblTitle.at(k)->setCondenseToFit(true);
     }
-    onClick(lblTitle, [this](int) { flow_.goodLeft(); });
-    onWindowClick([this] { flow_.goodLeft(); });
+    onClick(lblTitle, [this](int) { flow_.stageClearLeft(); });
+    onWindowClick([this] { flow_.stageClearLeft(); });
 }
 
 // While this screen is shown, stage already names the next stage.
-void FrmGood::loadHandler() { stageClearLoad(flow_.services().run); }
+void StageClearScreen::loadHandler() { stageClearLoad(flow_.services().run); }
 
-void FrmGood::keyDown(int keyCode, int /*shiftState*/) {
-    if (keyCode == key::enter) flow_.goodLeft();
+void StageClearScreen::keyDown(int keyCode, int /*shiftState*/) {
+    if (keyCode == key::enter) flow_.stageClearLeft();
 }
 
 }  // namespace quizerra

@@ -1,5 +1,5 @@
 // The game-over screen.
-#include "FrmGameOver.h"
+#include "GameOverScreen.h"
 
 #include "Fonts.h"
 #include "GameFlow.h"
@@ -23,10 +23,10 @@ const LabelLayout kLabels[] = {
 
 }  // namespace
 
-FrmGameOver::FrmGameOver(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmGameOver, kWindow, navigator), flow_(flow) {}
+GameOverScreen::GameOverScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::gameOverScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmGameOver::buildControls() {
+void GameOverScreen::buildControls() {
     for (int k = 0; k < 4; ++k) lbltitle.add(k, addLabel(kLabels[k]));
     // The five wrapped lines of the longest comments; and the first one's "の。" kept off a line
     // of its own.
@@ -36,13 +36,13 @@ void FrmGameOver::buildControls() {
     onWindowClick([this] { flow_.gameOverLeft(); });
 }
 
-void FrmGameOver::loadHandler() {
-    const GameOverScreen shown = gameOverLoad(flow_.services().run, flow_.services().recordGame);
+void GameOverScreen::loadHandler() {
+    const GameOverView shown = gameOverLoad(flow_.services().run, flow_.services().recordGame);
     if (!shown.showNewBest) lbltitle.at(2)->setCaption(QString());
     lbltitle.at(3)->setCaption(shown.comment);
 }
 
-void FrmGameOver::keyDown(int keyCode, int /*shiftState*/) {
+void GameOverScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::enter) flow_.gameOverLeft();
 }
 

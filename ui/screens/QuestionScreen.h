@@ -1,4 +1,4 @@
-// frmQuestion, the window in which the game is played: it turns clicks, keys and its two timers
+// The window in which the game is played: it turns clicks, keys and its two timers
 // into the engine's events and shows the engine's QuestionView after each of them.
 #pragma once
 
@@ -12,11 +12,11 @@ namespace quizerra {
 class GameFlow;
 class IntervalTimer;
 
-class FrmQuestion final : public Screen, private EngineHost {
+class QuestionScreen final : public Screen, private EngineHost {
     Q_OBJECT
 public:
-    FrmQuestion(GameFlow& flow, Navigator& navigator);
-    ~FrmQuestion() override;
+    QuestionScreen(GameFlow& flow, Navigator& navigator);
+    ~QuestionScreen() override;
 
     // The running engine; made afresh at every load.
     QuizEngine& engine() { return *engine_; }

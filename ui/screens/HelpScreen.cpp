@@ -1,5 +1,5 @@
 // The help screen: its layout, its two pages and its keys.
-#include "FrmHelp.h"
+#include "HelpScreen.h"
 
 #include "GameFlow.h"
 #include "KeyCodes.h"
@@ -59,11 +59,11 @@ QString joinLines(const char* const (&lines)[N]) {
 
 }  // namespace
 
-QString FrmHelp::pageText(int page) { return page == 1 ? joinLines(kPage1) : joinLines(kPage2); }
+QString HelpScreen::pageText(int page) { return page == 1 ? joinLines(kPage1) : joinLines(kPage2); }
 
-FrmHelp::FrmHelp(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::frmHelp, kWindow, navigator), flow_(flow) {}
+HelpScreen::HelpScreen(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::helpScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmHelp::buildControls() {
+void HelpScreen::buildControls() {
     for (const LabelLayout& l : kLabels) addLabel(l);
     const auto named = [this](const char* name) { return findChild<Label*>(QString::fromLatin1(name)); };
     Label2 = named("Label2");
@@ -79,12 +79,12 @@ void FrmHelp::buildControls() {
     onClick(named("Label3"), [this] { flow_.helpStart(); });
 }
 
-void FrmHelp::loadHandler() {
+void HelpScreen::loadHandler() {
     Label2->setCaption(pageText(1));
     flow_.services().run.handOff.helpPage = 1;
 }
 
-void FrmHelp::nextPage() {
+void HelpScreen::nextPage() {
     qint16& page = flow_.services().run.handOff.helpPage;
     if (page != 1) {
         flow_.services().platform.message(noNextPage());
@@ -94,7 +94,7 @@ void FrmHelp::nextPage() {
     page = 2;
 }
 
-void FrmHelp::previousPage() {
+void HelpScreen::previousPage() {
     qint16& page = flow_.services().run.handOff.helpPage;
     if (page != 2) {
         flow_.services().platform.message(noPreviousPage());
@@ -104,7 +104,7 @@ void FrmHelp::previousPage() {
     page = 1;
 }
 
-void FrmHelp::keyDown(int keyCode, int /*shiftState*/) {
+void HelpScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::right)
         nextPage();
     else if (keyCode == key::left)

@@ -1,4 +1,4 @@
-// frmOpening, the first screen of every run: the title picture, leading on to the name entry.
+// The perfect bonus after a stage of eight right answers.
 #pragma once
 
 #include "Screen.h"
@@ -7,10 +7,10 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmOpening final : public Screen {
+class PerfectScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmOpening(GameFlow& flow, Navigator& navigator);
+    PerfectScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
@@ -19,7 +19,8 @@ protected:
 
 private:
     GameFlow& flow_;
-    PictureBox* Picture1 = nullptr;
+    LabelArray lbl;
+    Label* lblHouse = nullptr;
 };
 
 }  // namespace quizerra

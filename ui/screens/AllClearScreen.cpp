@@ -1,5 +1,5 @@
 // The all-clear screen.
-#include "FrmS10C.h"
+#include "AllClearScreen.h"
 
 #include "CompiledPicture.h"
 #include "GameFlow.h"
@@ -16,20 +16,20 @@ QString newRecordCaption() { return QStringLiteral("Quizerra -【ハイスコア
 
 }  // namespace
 
-FrmS10C::FrmS10C(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::frmS10C, kWindow, navigator), flow_(flow) {}
+AllClearScreen::AllClearScreen(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::allClearScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmS10C::buildControls() {
+void AllClearScreen::buildControls() {
     Picture1 = addPicture("Picture1", kPicture1, pictures::allClear, 0x00C0FFC0);
     onClick(Picture1, [this] { flow_.allClearLeft(); });
     onWindowClick([this] { flow_.allClearLeft(); });
     Picture1->setFocus();
 }
 
-void FrmS10C::loadHandler() {
+void AllClearScreen::loadHandler() {
     if (allClearLoad(flow_.services().run, flow_.services().recordGame)) setCaption(newRecordCaption());
 }
 
-void FrmS10C::keyDown(int keyCode, int /*shiftState*/) {
+void AllClearScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::enter || keyCode == key::numPadSeparator) flow_.allClearLeft();
 }
 

@@ -1,4 +1,4 @@
-// frmInputName, where a player registers before a game: the name, or a player file to load, and
+// Where a player registers before a game: the name, or a player file to load, and
 // whether the countdown beeps.
 #pragma once
 
@@ -16,10 +16,10 @@ class GameFlow;
 // keep is refused here, named in the message, rather than changed silently when they are written.
 QString nameRefusal(const QString& name);
 
-class FrmInputName final : public Screen {
+class NameEntryScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmInputName(GameFlow& flow, Navigator& navigator);
+    NameEntryScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;

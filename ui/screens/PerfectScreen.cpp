@@ -1,5 +1,5 @@
 // The perfect bonus screen.
-#include "FrmAT.h"
+#include "PerfectScreen.h"
 
 #include "GameFlow.h"
 #include "KeyCodes.h"
@@ -24,9 +24,9 @@ const LabelLayout kLblHouse{"lblHouse", 3480, 2520, 855, 615, "", 0x0080FFFF, 0x
 
 }  // namespace
 
-FrmAT::FrmAT(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::frmAT, kWindow, navigator), flow_(flow) {}
+PerfectScreen::PerfectScreen(GameFlow& flow, Navigator& navigator) : Screen(ScreenId::perfectScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmAT::buildControls() {
+void PerfectScreen::buildControls() {
     for (int k = 0; k < 5; ++k) {
         lbl.add(k, addLabel(kLbl[k]));
         // IPAPGothic draws the two English lines wider than the window; each stays on one line.
@@ -39,9 +39,9 @@ void FrmAT::buildControls() {
     onWindowClick([this] { flow_.perfectLeft(); });
 }
 
-void FrmAT::loadHandler() { lblHouse->setCaption(QString::number(perfectLoad(flow_.services().run))); }
+void PerfectScreen::loadHandler() { lblHouse->setCaption(QString::number(perfectLoad(flow_.services().run))); }
 
-void FrmAT::keyDown(int keyCode, int /*shiftState*/) {
+void PerfectScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::enter) flow_.perfectLeft();
 }
 

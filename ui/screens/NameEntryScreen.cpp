@@ -1,5 +1,5 @@
 // The name entry screen: its layout, the name box, the check box and its keys.
-#include "FrmInputName.h"
+#include "NameEntryScreen.h"
 
 #include "Cp932.h"
 #include "Fonts.h"
@@ -51,10 +51,10 @@ QString nameRefusal(const QString& name) {
     return {};
 }
 
-FrmInputName::FrmInputName(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmInputName, kWindow, navigator), flow_(flow) {}
+NameEntryScreen::NameEntryScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::nameEntryScreen, kWindow, navigator), flow_(flow) {}
 
-void FrmInputName::buildControls() {
+void NameEntryScreen::buildControls() {
     for (const LabelLayout& l : kLabels) addLabel(l);
     const auto named = [this](const char* name) { return findChild<Label*>(QString::fromLatin1(name)); };
     onClick(named("Label3"), [this] { openLoadScreen(); });
@@ -80,7 +80,7 @@ void FrmInputName::buildControls() {
     previewKeysOf(Check1);
 }
 
-void FrmInputName::loadHandler() {
+void NameEntryScreen::loadHandler() {
     RunState& run = flow_.services().run;
     Check1->setChecked(run.game.muteTicks == -1);
     Text1->setText(run.profile.playerName);
@@ -90,16 +90,16 @@ void FrmInputName::loadHandler() {
     Text1->setFocus();
 }
 
-void FrmInputName::unloadHandler() {
+void NameEntryScreen::unloadHandler() {
     RunState& run = flow_.services().run;
     run.handOff.saveName = run.profile.playerName;
 }
 
-bool FrmInputName::muteChecked() const { return Check1->isChecked(); }
+bool NameEntryScreen::muteChecked() const { return Check1->isChecked(); }
 
-void FrmInputName::openLoadScreen() { flow_.nameLoadRequested(muteChecked()); }
+void NameEntryScreen::openLoadScreen() { flow_.nameLoadRequested(muteChecked()); }
 
-void FrmInputName::confirmName() {
+void NameEntryScreen::confirmName() {
     const QString refusal = nameRefusal(Text1->text());
     if (!refusal.isEmpty()) {
         flow_.services().platform.message(refusal);
@@ -108,7 +108,7 @@ void FrmInputName::confirmName() {
     flow_.nameConfirmed(muteChecked());
 }
 
-void FrmInputName::keyDown(int keyCode, int /*shiftState*/) {
+void NameEntryScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::enter) {
         Text1->text().isEmpty() ? openLoadScreen() : confirmName();
     } else if (keyCode == key::f1) {

@@ -1,4 +1,5 @@
-// frmGood, shown after a cleared stage; one click goes on to the next stage.
+// At the end of every game with a result: the score enters the player's ranking, and
+// the player tries again or leaves for the save screen.
 #pragma once
 
 #include "Screen.h"
@@ -7,10 +8,10 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmGood final : public Screen {
+class ChoiceScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmGood(GameFlow& flow, Navigator& navigator);
+    ChoiceScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
@@ -19,7 +20,7 @@ protected:
 
 private:
     GameFlow& flow_;
-    LabelArray lblTitle;
+    Label* Label2 = nullptr;
 };
 
 }  // namespace quizerra

@@ -1,4 +1,4 @@
-// frmS10C2, the credits after the all-clear picture.
+// The first screen of every run: the title picture, leading on to the name entry.
 #pragma once
 
 #include "Screen.h"
@@ -7,18 +7,19 @@ namespace quizerra {
 
 class GameFlow;
 
-class FrmS10C2 final : public Screen {
+class OpeningScreen final : public Screen {
     Q_OBJECT
 public:
-    FrmS10C2(GameFlow& flow, Navigator& navigator);
+    OpeningScreen(GameFlow& flow, Navigator& navigator);
 
 protected:
     void buildControls() override;
+    void loadHandler() override;
     void keyDown(int keyCode, int shiftState) override;
 
 private:
     GameFlow& flow_;
-    LabelArray Label;
+    PictureBox* Picture1 = nullptr;
 };
 
 }  // namespace quizerra

@@ -1,5 +1,5 @@
 // The question screen: its layout, its events and its keys.
-#include "FrmQuestion.h"
+#include "QuestionScreen.h"
 
 #include "Fonts.h"
 #include "GameFlow.h"
@@ -51,12 +51,12 @@ constexpr int kTickerInterval = 75;
 
 }  // namespace
 
-FrmQuestion::FrmQuestion(GameFlow& flow, Navigator& navigator)
-    : Screen(ScreenId::frmQuestion, kWindow, navigator), flow_(flow) {}
+QuestionScreen::QuestionScreen(GameFlow& flow, Navigator& navigator)
+    : Screen(ScreenId::questionScreen, kWindow, navigator), flow_(flow) {}
 
-FrmQuestion::~FrmQuestion() = default;
+QuestionScreen::~QuestionScreen() = default;
 
-void FrmQuestion::buildControls() {
+void QuestionScreen::buildControls() {
     for (const LabelLayout& l : kLabels) {
         Label* label = addLabel(l);
         const QString name = label->objectName();
@@ -92,7 +92,7 @@ void FrmQuestion::buildControls() {
     Timer2 = addTimer("Timer2", kTickerInterval, [this] { Timer2_Timer(); });
 }
 
-void FrmQuestion::loadHandler() {
+void QuestionScreen::loadHandler() {
     Services& s = flow_.services();
     EngineHost& host = *this;
     s.platform.prepareBeep();
@@ -103,32 +103,32 @@ void FrmQuestion::loadHandler() {
 
 // ---- events ------------------------------------------------------------------------------------
 
-void FrmQuestion::lblAns_Click(int index) {
+void QuestionScreen::lblAns_Click(int index) {
     engine_->onAnswer(index < 4 ? index : index - 4);
     showView();
 }
 
-void FrmQuestion::lblClick_Click() {
+void QuestionScreen::lblClick_Click() {
     engine_->onNext();
     showView();
 }
 
-void FrmQuestion::lblHelp_Click() {
+void QuestionScreen::lblHelp_Click() {
     engine_->onHelp();
     showView();
 }
 
-void FrmQuestion::Timer1_Timer() {
+void QuestionScreen::Timer1_Timer() {
     engine_->onTick();
     showView();
 }
 
-void FrmQuestion::Timer2_Timer() {
+void QuestionScreen::Timer2_Timer() {
     engine_->onTickerStep();
     showView();
 }
 
-void FrmQuestion::keyDown(int keyCode, int /*shiftState*/) {
+void QuestionScreen::keyDown(int keyCode, int /*shiftState*/) {
     if (keyCode == key::escape) {
         engine_->onQuit();
         return;
@@ -149,7 +149,7 @@ void FrmQuestion::keyDown(int keyCode, int /*shiftState*/) {
     showView();
 }
 
-void FrmQuestion::showView() {
+void QuestionScreen::showView() {
     if (leaving_) return;
     const QuestionView& v = engine_->view();
     setCaption(v.caption);
@@ -175,23 +175,23 @@ void FrmQuestion::showView() {
 
 // ---- what the engine asks of the window --------------------------------------------------------
 
-void FrmQuestion::startCountdown() { Timer1->setInterval(kCountdownInterval); }
+void QuestionScreen::startCountdown() { Timer1->setInterval(kCountdownInterval); }
 
-void FrmQuestion::stopCountdown() { Timer1->setInterval(0); }
+void QuestionScreen::stopCountdown() { Timer1->setInterval(0); }
 
-void FrmQuestion::beep() { flow_.services().platform.beep(); }
+void QuestionScreen::beep() { flow_.services().platform.beep(); }
 
-void FrmQuestion::stageOutcome(StageOutcome outcome) {
+void QuestionScreen::stageOutcome(StageOutcome outcome) {
     leaving_ = true;
     flow_.questionStageOver(outcome);
 }
 
-void FrmQuestion::leaveForHelp() {
+void QuestionScreen::leaveForHelp() {
     leaving_ = true;
     flow_.questionHelp();
 }
 
-void FrmQuestion::quit() {
+void QuestionScreen::quit() {
     // The player sees the countdown stopped and emptied while the farewell message waits.
     showView();
     leaving_ = true;
