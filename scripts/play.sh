@@ -7,8 +7,4 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 cmake --preset game -S "$top" >/dev/null
 cmake --build "$top/build/game" -j"$(nproc)"
 cd "$here"
-if [ -x "$top/build/game/ui/quizerra" ]; then
-  exec "$top/build/game/ui/quizerra" "$@"
-fi
-echo "The windows are not built yet; here is the question bank's check instead:"
-exec "$top/build/game/tools/quizerra-bank" check
+exec "$top/build/game/ui/quizerra" "$@"
