@@ -123,7 +123,7 @@ private slots:
     // stays hidden.
     void aNewWindowIsAskedForBeforeItsControlsAreShown() {
         textBox = true;
-        auto* s = static_cast<ProbeScreen*>(nav->load(ScreenId::frmGood));
+        auto* s = static_cast<ProbeScreen*>(nav->load(ScreenId::stageClearScreen));
         s->items.at(1)->hide();
         struct OrderWatch : QObject {
             std::vector<bool> windowAskedFor;
@@ -138,7 +138,7 @@ private slots:
         for (QWidget* control : {static_cast<QWidget*>(s->items.at(0)), static_cast<QWidget*>(s->plain),
                                  static_cast<QWidget*>(s->textBox)})
             control->installEventFilter(&watch);
-        nav->show(ScreenId::frmGood);
+        nav->show(ScreenId::stageClearScreen);
         QCOMPARE(watch.windowAskedFor, std::vector<bool>(3, true));
         QVERIFY(s->items.at(0)->isVisible() && s->plain->isVisible() && s->textBox->isVisible());
         QVERIFY(!s->items.at(1)->isVisible());
