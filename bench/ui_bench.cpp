@@ -1,12 +1,12 @@
 // The question screen's scrolling line as the player sees it: one Timer2 step (engine step, the
 // view shown, the information label drawn) after few and after many stage starts.
 #include "Fonts.h"
-#include "QuestionScreen.h"
 #include "GameFlow.h"
 #include "HeadlessGame.h"
 #include "IntervalTimer.h"
 #include "Label.h"
 #include "Platform.h"
+#include "QuestionScreen.h"
 
 #include <QApplication>
 #include <QImage>

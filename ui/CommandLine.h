@@ -28,9 +28,10 @@ QString dataHome();
 // the file screens are there. False, with the working directory unchanged, when either step fails.
 bool enterDataHome();
 
-// Everything the program does before its first window: reads the process's command line, prints
-// help, version or usage, and enters the data folder for --desktop. Needs no display. Returns the
-// exit status when the program must end now (0 after help or version, 2 after usage).
+// Everything the program does before its first window: names the application (name, version,
+// menu entry), reads the process's command line, prints help, version or usage, and enters the
+// data folder for --desktop. Needs no display. Returns the exit status when the program must end
+// now (0 after help or version, 2 after usage).
 std::optional<int> prepareStart(int& argc, char** argv);
 
 }  // namespace quizerra

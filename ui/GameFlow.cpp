@@ -1,21 +1,21 @@
 // The screen flow: the transitions in the order of their steps.
 #include "GameFlow.h"
 
-#include "PerfectScreen.h"
+#include "AllClearScreen.h"
 #include "ChoiceScreen.h"
+#include "CreditsScreen.h"
 #include "GameOverScreen.h"
-#include "StageClearScreen.h"
 #include "HelpScreen.h"
+#include "LoadScreen.h"
 #include "NameEntryScreen.h"
 #include "OpeningScreen.h"
-#include "QuestionScreen.h"
-#include "LoadScreen.h"
-#include "AllClearScreen.h"
-#include "CreditsScreen.h"
-#include "SaveScreen.h"
+#include "PerfectScreen.h"
 #include "Platform.h"
 #include "PlayerFile.h"
 #include "PlayerRecords.h"
+#include "QuestionScreen.h"
+#include "SaveScreen.h"
+#include "StageClearScreen.h"
 
 namespace quizerra {
 namespace {

@@ -18,7 +18,6 @@ int main(int argc, char* argv[]) {
     // the data folder before anything reads the working directory.
     if (const auto status = prepareStart(argc, argv)) return *status;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quizerra"));
     // The Navigator ends the program when no screen is left; a hidden screen between two others
     // must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

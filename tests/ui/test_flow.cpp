@@ -3,16 +3,16 @@
 // screen, the perfect bonus after stages 2 and 10, and help abandoning a game.
 #include "CommonDataFile.h"
 #include "CompiledPicture.h"
-#include "HelpScreen.h"
-#include "NameEntryScreen.h"
-#include "QuestionScreen.h"
 #include "GameFlow.h"
+#include "HelpScreen.h"
 #include "Label.h"
+#include "NameEntryScreen.h"
 #include "Navigator.h"
 #include "PictureBox.h"
+#include "QuestionScreen.h"
 #include "ScriptedRandom.h"
-#include "Twips.h"
 #include "TestPlatform.h"
+#include "Twips.h"
 #include "UiTestSupport.h"
 
 #include <QCheckBox>

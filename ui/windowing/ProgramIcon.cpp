@@ -17,8 +17,8 @@ QImage drawProgramIcon(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(toQColor(Colour::fromBgr(0x0080FFFF)));
     p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 6.0, size / 6.0);
-    // The Q is drawn, not set in a font: the window gets its icon before any text is shown, and
-    // loading a font for it would put the whole font machinery on the way to the first window.
+    // The Q is drawn, not set in a font: the opening window shows no text, and a font loaded for
+    // the icon would bring the whole font machinery in with it.
     const qreal s = size;
     QPen pen(toQColor(Colour::fromBgr(0x000080FF)), s * 0.13, Qt::SolidLine, Qt::RoundCap);
     p.setPen(pen);

@@ -10,8 +10,8 @@ namespace quizerra {
 // with lines rather than a font. Needs a QGuiApplication.
 QImage drawProgramIcon(int size);
 
-// The window icon: the small sizes a window manager shows, kept few since they are drawn on the
-// way to the first window; the menu's icons are installed files (tools/make-icons).
+// The window icon: the small sizes a window manager shows, kept few since they are drawn at every
+// start; the menu's icons are installed files (tools/make-icons).
 QIcon programIcon();
 
 }  // namespace quizerra

@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
-
 namespace quizerra {
 
 QString screenName(ScreenId id) {

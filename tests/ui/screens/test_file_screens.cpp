@@ -2,10 +2,10 @@
 // Enter, every failure with the slots it leaves, saving under each kind of name, a save that fails
 // and keeps the screen, and the change of drive with and without a medium.
 #include "FileLists.h"
-#include "SaveScreen.h"
 #include "GameFlow.h"
 #include "Label.h"
 #include "PlayerFile.h"
+#include "SaveScreen.h"
 #include "TestPlatform.h"
 #include "UiTestSupport.h"
 

@@ -2,11 +2,11 @@
 // the looks of the countdown and the next button, the markers, the bonus stage, help and quit.
 #include "CommonDataFile.h"
 #include "DesktopPlatform.h"
-#include "QuestionScreen.h"
 #include "GameFlow.h"
 #include "IntervalTimer.h"
 #include "Label.h"
 #include "Navigator.h"
+#include "QuestionScreen.h"
 #include "ScriptedRandom.h"
 #include "TestPlatform.h"
 #include "Twips.h"
